@@ -2,6 +2,8 @@
 
 // What `CArray` and `CFastArray` have in common. Include vexo/Array.h or vexo/FastArray.h instead.
 
+#include "vexo/Errors.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
@@ -13,12 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Vexo {
-
-/// The answer of a search that found no index, position or element.
-inline constexpr int NotFound = -1;
-
-namespace Detail {
+namespace Vexo::Detail {
 
 /// `size` as a number of elements. An internal error when it is negative or more than 2^31 - 1.
 int CheckedArraySize(int64_t size);
@@ -63,13 +60,13 @@ public:
     CArrayBase() noexcept { buffer = inlinePlaces.Ptr(); }
     CArrayBase(std::initializer_list<T> elements) : CArrayBase() { AddAll(elements); }
     explicit CArrayBase(std::span<const T> elements) : CArrayBase() { Assign(elements); }
-    CArrayBase(const CArrayBase& other) : CArrayBase() { copyWhileEmpty(other.buffer, other.count); }
-    CArrayBase(CArrayBase&& other) noexcept : CArrayBase() { takeWhileFree(other); }
+    CArrayBase(const CArrayBase& other) : CArrayBase() { CopyWhileEmpty(other.buffer, other.count); }
+    CArrayBase(CArrayBase&& other) noexcept : CArrayBase() { TakeWhileFree(other); }
 
     ~CArrayBase()
     {
-        destroyFrom(0);
-        freeHeapBlock();
+        DestroyFrom(0);
+        FreeHeapBlock();
     }
 
     CArrayBase& operator=(const CArrayBase& other)
@@ -140,7 +137,7 @@ public:
     void Grow(int64_t size)
     {
         if (size > capacity) [[unlikely]] {
-            growTo(size);
+            GrowTo(size);
         }
     }
 
@@ -152,11 +149,11 @@ public:
             return;
         }
         if (newCapacity == InlineCount) {
-            moveElementsTo(inlinePlaces.Ptr(), InlineCount);
+            MoveElementsTo(inlinePlaces.Ptr(), InlineCount);
             return;
         }
-        std::unique_ptr<T, CBlockDeleter> block(allocate(newCapacity));
-        moveElementsTo(block.get(), newCapacity);
+        std::unique_ptr<T, CBlockDeleter> block(Allocate(newCapacity));
+        MoveElementsTo(block.get(), newCapacity);
         static_cast<void>(block.release());
     }
 
@@ -164,7 +161,7 @@ public:
     /// default-initialised (numbers are left as they are).
     void SetSize(int size)
     {
-        makeRoomOrCut(size);
+        MakeRoomOrCut(size);
         if constexpr (InlineCount == 0) {
             std::uninitialized_value_construct(end(), buffer + size);
         } else if constexpr (!std::is_trivially_default_constructible_v<T>) {
@@ -176,7 +173,7 @@ public:
     /// New elements are copies of `filler`.
     void SetSize(int size, T filler)
     {
-        makeRoomOrCut(size);
+        MakeRoomOrCut(size);
         std::uninitialized_fill(end(), buffer + size, filler);
         count = size;
     }
@@ -189,7 +186,7 @@ public:
     T& Append(TArguments&&... arguments)
     {
         if (count == capacity) [[unlikely]] {
-            return growAndAppend(std::forward<TArguments>(arguments)...);
+            return GrowAndAppend(std::forward<TArguments>(arguments)...);
         }
         T* const element = std::construct_at(end(), std::forward<TArguments>(arguments)...);
         count++;
@@ -201,7 +198,7 @@ public:
         const auto number = static_cast<int64_t>(elements.size());
         const T* source = elements.data();
         if (count + number > capacity) [[unlikely]] {
-            source = growAndFollow(count + number, source);
+            source = GrowAndFollow(count + number, source);
         }
         std::uninitialized_copy_n(source, number, end());
         count += static_cast<int>(number);
@@ -234,14 +231,14 @@ public:
     {
         const int oldCount = count;
         AddCopies(element, number);
-        moveTailTo(oldCount, index);
+        MoveTailTo(oldCount, index);
     }
 
     void InsertAt(std::span<const T> elements, int index)
     {
         const int oldCount = count;
         AddAll(elements);
-        moveTailTo(oldCount, index);
+        MoveTailTo(oldCount, index);
     }
 
     /// Grows to `newSize` elements by opening a gap at `index`, which the caller fills.
@@ -261,13 +258,13 @@ public:
     void Assign(std::span<const T> elements)
     {
         const int number = CheckedArraySize(static_cast<int64_t>(elements.size()));
-        if (isOwn(elements.data())) {
+        if (IsOwn(elements.data())) {
             const auto first = static_cast<int>(elements.data() - buffer);
-            destroyFrom(first + number);
+            DestroyFrom(first + number);
             DeleteAt(0, first);
         } else {
             DeleteAll();
-            copyWhileEmpty(elements.data(), number);
+            CopyWhileEmpty(elements.data(), number);
         }
     }
 
@@ -281,25 +278,25 @@ public:
             std::move(buffer + index + number, end(), buffer + index);
         } else {
             // Moving the tail over the doomed elements would release them from the first to the last.
-            moveTailTo(index + number, index);
+            MoveTailTo(index + number, index);
         }
-        destroyFrom(count - number);
+        DestroyFrom(count - number);
     }
 
     void DeleteLast()
     {
         assert(count > 0);
-        destroyFrom(count - 1);
+        DestroyFrom(count - 1);
     }
 
     /// Keeps the buffer.
-    void DeleteAll() { destroyFrom(0); }
+    void DeleteAll() { DestroyFrom(0); }
 
     /// Deletes the elements and gives the heap block back.
     void FreeBuffer()
     {
-        destroyFrom(0);
-        freeHeapBlock();
+        DestroyFrom(0);
+        FreeHeapBlock();
         buffer = inlinePlaces.Ptr();
         capacity = InlineCount;
     }
@@ -308,7 +305,7 @@ public:
     {
         if (&target != this) {
             target.DeleteAll();
-            target.copyWhileEmpty(buffer, count);
+            target.CopyWhileEmpty(buffer, count);
         }
     }
 
@@ -317,7 +314,7 @@ public:
     {
         if (&target != this) {
             target.FreeBuffer();
-            target.takeWhileFree(*this);
+            target.TakeWhileFree(*this);
         }
     }
 
@@ -334,27 +331,27 @@ private:
     int capacity = InlineCount;
     [[no_unique_address]] CInlinePlaces<T, InlineCount> inlinePlaces;
 
-    static T* allocate(int places)
+    static T* Allocate(int places)
     {
         static_assert(alignof(T) <= alignof(std::max_align_t));
         return static_cast<T*>(AllocateBlock(places, sizeof(T)));
     }
 
-    bool isOnHeap() const { return capacity > InlineCount; }
+    bool IsOnHeap() const { return capacity > InlineCount; }
 
-    bool isOwn(const T* element) const
+    bool IsOwn(const T* element) const
     {
         return reinterpret_cast<uintptr_t>(element) - reinterpret_cast<uintptr_t>(buffer) < count * sizeof(T);
     }
 
-    void freeHeapBlock()
+    void FreeHeapBlock()
     {
-        if (isOnHeap()) {
+        if (IsOnHeap()) {
             FreeBlock(buffer);
         }
     }
 
-    void destroyFrom(int index)
+    void DestroyFrom(int index)
     {
         if constexpr (std::is_trivially_destructible_v<T>) {
             count = index;
@@ -367,34 +364,34 @@ private:
         }
     }
 
-    void makeRoomOrCut(int size)
+    void MakeRoomOrCut(int size)
     {
         // As an unsigned number a negative size is too large as well, and is refused on the slow path.
         if (static_cast<unsigned>(size) > static_cast<unsigned>(capacity)) [[unlikely]] {
-            growTo(size);
+            GrowTo(size);
         } else if (size < count) {
-            destroyFrom(size);
+            DestroyFrom(size);
         }
     }
 
-    void moveTailTo(int tailStart, int index)
+    void MoveTailTo(int tailStart, int index)
     {
         assert(index >= 0 && index <= tailStart);
         std::rotate(buffer + index, buffer + tailStart, end());
     }
 
-    void moveElementsTo(T* places, int placeCount)
+    void MoveElementsTo(T* places, int placeCount)
     {
         if (InlineCount > 0 || placeCount > 0) {
             std::uninitialized_move(begin(), end(), places);
             std::destroy(begin(), end());
         }
-        freeHeapBlock();
+        FreeHeapBlock();
         buffer = places;
         capacity = placeCount;
     }
 
-    void copyWhileEmpty(const T* source, int number)
+    void CopyWhileEmpty(const T* source, int number)
     {
         if (number > capacity) {
             SetBufferSize(number);
@@ -403,7 +400,7 @@ private:
         count = number;
     }
 
-    void takeWhileFree(CArrayBase& source)
+    void TakeWhileFree(CArrayBase& source)
     {
         if constexpr (InlineCount > 0) {
             if (source.count <= InlineCount) {
@@ -418,26 +415,25 @@ private:
         capacity = std::exchange(source.capacity, InlineCount);
     }
 
-    [[gnu::noinline]] void growTo(int64_t size) { SetBufferSize(GrownCapacity(capacity, size, MinGrowth)); }
+    [[gnu::noinline]] void GrowTo(int64_t size) { SetBufferSize(GrownCapacity(capacity, size, MinGrowth)); }
 
     /// Grows, and tells where `source` is afterwards: it moves when it points into this array.
-    [[gnu::noinline]] const T* growAndFollow(int64_t size, const T* source)
+    [[gnu::noinline]] const T* GrowAndFollow(int64_t size, const T* source)
     {
-        const ptrdiff_t index = isOwn(source) ? source - buffer : NotFound;
-        growTo(size);
+        const ptrdiff_t index = IsOwn(source) ? source - buffer : NotFound;
+        GrowTo(size);
         return index == NotFound ? source : buffer + index;
     }
 
     template<class... TArguments>
-    [[gnu::noinline]] T& growAndAppend(TArguments&&... arguments)
+    [[gnu::noinline]] T& GrowAndAppend(TArguments&&... arguments)
     {
         // Built before the elements move, since the arguments may refer to them.
         T element = std::make_from_tuple<T>(std::forward_as_tuple(std::forward<TArguments>(arguments)...));
-        growTo(int64_t{count} + 1);
+        GrowTo(int64_t{count} + 1);
         std::construct_at(end(), std::move(element));
         return buffer[count++];
     }
 };
 
-} // namespace Detail
-} // namespace Vexo
+} // namespace Vexo::Detail

@@ -35,23 +35,20 @@ public:
 
     void Set(int element)
     {
-        if (isInRange(element)) [[likely]] {
-            words[Detail::WordOf(element)] |= Detail::BitOf(element);
-        } else {
-            Detail::CheckedRangeEnd(element, 1, N);
-        }
+        Assert(IsInRange(element));
+        words[Detail::WordOf(element)] |= Detail::BitOf(element);
     }
 
     void Reset(int element)
     {
-        if (isInRange(element)) {
+        if (IsInRange(element)) {
             words[Detail::WordOf(element)] &= ~Detail::BitOf(element);
         }
     }
 
     void Set(int element, bool isOn) { isOn ? Set(element) : Reset(element); }
-    void SetRange(int first, int count) { fillRange(first, count, true); }
-    void ResetRange(int first, int count) { fillRange(first, count, false); }
+    void SetRange(int first, int count) { FillRange(first, count, true); }
+    void ResetRange(int first, int count) { FillRange(first, count, false); }
     void DeleteAll() { *this = CBitSet(); }
 
     CBitSet& operator|=(const CBitSet& other)
@@ -89,9 +86,9 @@ private:
 
     uint32_t words[WordCount] = {};
 
-    static bool isInRange(int element) { return element >= 0 && element < N; }
+    static bool IsInRange(int element) { return element >= 0 && element < N; }
 
-    void fillRange(int first, int count, bool isOn)
+    void FillRange(int first, int count, bool isOn)
     {
         if (count != 0) {
             Detail::FillBits(words, first, Detail::CheckedRangeEnd(first, count, N), isOn);

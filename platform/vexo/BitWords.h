@@ -25,7 +25,11 @@ constexpr uint32_t BitOf(unsigned element)
 
 /// The end of the range of `count` elements from `first`. An internal error when either is negative or
 /// the end lies beyond `limit`.
-int CheckedRangeEnd(int first, int count, int limit);
+inline int CheckedRangeEnd(int first, int count, int limit)
+{
+    Assert(first >= 0 && count >= 0 && int64_t{first} + count <= limit);
+    return first + count;
+}
 
 /// Sets or clears the elements from `first` up to, but without, `end`. There must be at least one.
 inline void FillBits(uint32_t* words, int first, int end, bool isOn)
@@ -86,7 +90,7 @@ public:
     /// False for any number outside the set's size, negative ones included.
     bool Has(int element) const
     {
-        return WordOf(element) < view().size() && (view()[WordOf(element)] & BitOf(element)) != 0;
+        return WordOf(element) < Bits().size() && (Bits()[WordOf(element)] & BitOf(element)) != 0;
     }
 
     bool IsEmpty() const { return UpperBound() == 0; }
@@ -94,7 +98,7 @@ public:
     int ElementCount() const
     {
         int count = 0;
-        for (const uint32_t word : view()) {
+        for (const uint32_t word : Bits()) {
             count += std::popcount(word);
         }
         return count;
@@ -103,9 +107,9 @@ public:
     /// The largest element plus 1, or 0 for an empty set.
     int UpperBound() const
     {
-        for (auto i = static_cast<int>(view().size()) - 1; i >= 0; i--) {
-            if (view()[i] != 0) {
-                return (i + 1) * BitsPerWord - std::countl_zero(view()[i]);
+        for (auto i = static_cast<int>(Bits().size()) - 1; i >= 0; i--) {
+            if (Bits()[i] != 0) {
+                return (i + 1) * BitsPerWord - std::countl_zero(Bits()[i]);
             }
         }
         return 0;
@@ -121,8 +125,8 @@ public:
     {
         const unsigned start = static_cast<unsigned>(position) + 1;
         uint32_t mask = ~(BitOf(start) - 1);
-        for (unsigned i = WordOf(start); i < view().size(); i++) {
-            if (const uint32_t word = view()[i] & mask; word != 0) {
+        for (unsigned i = WordOf(start); i < Bits().size(); i++) {
+            if (const uint32_t word = Bits()[i] & mask; word != 0) {
                 return static_cast<int>(i) * BitsPerWord + std::countr_zero(word);
             }
             mask = ~uint32_t{0};
@@ -133,9 +137,9 @@ public:
     template<class TOther>
     bool Intersects(const CBitQueries<TOther>& other) const
     {
-        const size_t commonCount = std::min(view().size(), other.view().size());
+        const size_t commonCount = std::min(Bits().size(), other.Bits().size());
         for (size_t i = 0; i < commonCount; i++) {
-            if ((view()[i] & other.view()[i]) != 0) {
+            if ((Bits()[i] & other.Bits()[i]) != 0) {
                 return true;
             }
         }
@@ -146,9 +150,9 @@ public:
     template<class TOther>
     bool HasAll(const CBitQueries<TOther>& other) const
     {
-        for (size_t i = 0; i < other.view().size(); i++) {
-            const uint32_t own = i < view().size() ? view()[i] : 0;
-            if ((other.view()[i] & ~own) != 0) {
+        for (size_t i = 0; i < other.Bits().size(); i++) {
+            const uint32_t own = i < Bits().size() ? Bits()[i] : 0;
+            if ((other.Bits()[i] & ~own) != 0) {
                 return false;
             }
         }
@@ -162,7 +166,7 @@ private:
     template<class>
     friend class CBitQueries;
 
-    std::span<const uint32_t> view() const { return static_cast<const TSet&>(*this).Words(); }
+    std::span<const uint32_t> Bits() const { return static_cast<const TSet&>(*this).Words(); }
 };
 
 } // namespace Vexo::Detail

@@ -42,23 +42,23 @@ public:
 
     void Set(int element)
     {
-        if (!isInRange(element)) {
+        if (!IsInRange(element)) {
             SetWordCount(static_cast<int>(Detail::WordOf(element)) + 1);
         }
-        wordOf(element) |= Detail::BitOf(element);
+        WordAt(element) |= Detail::BitOf(element);
     }
 
     void Reset(int element)
     {
-        if (isInRange(element)) {
-            wordOf(element) &= ~Detail::BitOf(element);
+        if (IsInRange(element)) {
+            WordAt(element) &= ~Detail::BitOf(element);
         }
     }
 
     void Set(int element, bool isOn) { isOn ? Set(element) : Reset(element); }
     /// Both grow the set to the end of the range.
-    void SetRange(int first, int count) { fillRange(first, count, true); }
-    void ResetRange(int first, int count) { fillRange(first, count, false); }
+    void SetRange(int first, int count) { FillRange(first, count, true); }
+    void ResetRange(int first, int count) { FillRange(first, count, false); }
 
     /// Leaves no words, but keeps the buffer.
     void DeleteAll() { words.DeleteAll(); }
@@ -71,7 +71,7 @@ public:
     {
         const std::span<const uint32_t> otherWords = other.Words();
         const auto count = static_cast<int>(otherWords.size());
-        growToWordCount(count);
+        GrowToWordCount(count);
         for (int i = 0; i < count; i++) {
             words[i] |= otherWords[i];
         }
@@ -122,21 +122,21 @@ public:
 private:
     CFastArray<uint32_t, InlineWords> words;
 
-    bool isInRange(int element) const { return Detail::WordOf(element) < static_cast<unsigned>(WordCount()); }
-    uint32_t& wordOf(int element) { return words.GetPtr()[Detail::WordOf(element)]; }
+    bool IsInRange(int element) const { return Detail::WordOf(element) < static_cast<unsigned>(WordCount()); }
+    uint32_t& WordAt(int element) { return words.GetPtr()[Detail::WordOf(element)]; }
 
-    void growToWordCount(int count)
+    void GrowToWordCount(int count)
     {
         if (count > WordCount()) {
             SetWordCount(count);
         }
     }
 
-    void fillRange(int first, int count, bool isOn)
+    void FillRange(int first, int count, bool isOn)
     {
         if (count != 0) {
             const int end = Detail::CheckedRangeEnd(first, count, MaxWordCount * Detail::BitsPerWord);
-            growToWordCount(static_cast<int>(Detail::WordOf(end - 1)) + 1);
+            GrowToWordCount(static_cast<int>(Detail::WordOf(end - 1)) + 1);
             Detail::FillBits(words.GetPtr(), first, end, isOn);
         }
     }

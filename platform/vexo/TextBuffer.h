@@ -94,8 +94,8 @@ public:
         units[length] = 0;
     }
 
-    void AssignText(std::u16string_view text) { replaceTail(0, text); }
-    void AppendText(std::u16string_view text) { replaceTail(Length(), text); }
+    void AssignText(std::u16string_view text) { ReplaceTail(0, text); }
+    void AppendText(std::u16string_view text) { ReplaceTail(Length(), text); }
 
     void AppendChar(char16_t letter)
     {
@@ -163,17 +163,17 @@ public:
 private:
     CFastArray<char16_t, InlineSize> units;
 
-    void replaceTail(int position, std::u16string_view text)
+    void ReplaceTail(int position, std::u16string_view text)
     {
         if (text.size() >= static_cast<size_t>(units.BufferSize() - position)) [[unlikely]] {
-            growAndReplaceTail(position, text);
+            GrowAndReplaceTail(position, text);
             return;
         }
         std::char_traits<char16_t>::move(GetPtr() + position, text.data(), text.size());
         SetLength(position + static_cast<int>(text.size()));
     }
 
-    void growAndReplaceTail(int position, std::u16string_view text);
+    void GrowAndReplaceTail(int position, std::u16string_view text);
 };
 
 } // namespace Vexo

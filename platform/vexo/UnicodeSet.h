@@ -85,7 +85,7 @@ public:
     /// The same page, added if need be. The reference lasts until another page is added.
     CPage& MakePage(int pageIndex)
     {
-        return slots[pageIndex] == NoSlot ? addPage(pageIndex) : pages[slots[pageIndex] - 1];
+        return slots[pageIndex] == NoSlot ? AddPage(pageIndex) : pages[slots[pageIndex] - 1];
     }
 
 private:
@@ -96,7 +96,7 @@ private:
     std::array<uint8_t, PageCount> slots = {};
     CFastArray<CPage, InlinePageCount> pages;
 
-    CPage& addPage(int pageIndex);
+    CPage& AddPage(int pageIndex);
 };
 
 } // namespace Vexo
