@@ -1,0 +1,330 @@
+#pragma once
+
+// An index tree is a compiled trie that maps UTF-16 keys to lists of 30-bit entries. These are views of its
+// bytes: they own nothing, never change and may be shared between threads. Each piece is checked when a link
+// to it is followed, and damage raises the error of the bytes' source.
+
+#include "base/ByteView.h"
+#include "dictionary/IndexTreeFormat.h"
+#include "vexo/ArrayBase.h"
+
+#include <array>
+#include <iterator>
+
+namespace Morphology {
+
+/// A link where it lies in the tree. `CIndexTree` follows it.
+class TIndexTreeLink {
+public:
+    TLinkKind Kind() const { return static_cast<TLinkKind>(Word() >> IndexTreeFormat::LinkKindShift); }
+    bool IsLeaf() const { return (Word() & IndexTreeFormat::LastEntryBit) != 0; }
+    uint32_t Value() const { return Word() & IndexTreeFormat::ValueMask; }
+
+private:
+    friend class CIndexTree;
+    friend class CIndexTreeNode;
+    friend class CIndexTreeSuffixList;
+
+    const std::byte* address;
+
+    /// Link `index` of a run of links that has been checked.
+    TIndexTreeLink(const std::byte* links, int index) : address(links + index * IndexTreeFormat::LinkSize) {}
+
+    uint32_t Word() const { return *CTableView<uint32_t>::CIterator(address); }
+};
+
+/// The entries of one key, in the order in which they were added and without their end mark. A key has at
+/// least one.
+class CLeafList {
+public:
+    class CIterator {
+    public:
+        using value_type = uint32_t;
+        using difference_type = std::ptrdiff_t;
+
+        CIterator() = default;
+        explicit CIterator(const std::byte* position) : word(position) {}
+
+        uint32_t operator*() const { return *word & IndexTreeFormat::ValueMask; }
+        CIterator& operator++()
+        {
+            ++word;
+            return *this;
+        }
+        CIterator operator++(int)
+        {
+            const CIterator before = *this;
+            ++word;
+            return before;
+        }
+        bool operator==(const CIterator&) const = default;
+
+    private:
+        CTableView<uint32_t>::CIterator word;
+    };
+
+    CLeafList() = default;
+
+    int Size() const { return count; }
+    bool IsEmpty() const { return count == 0; }
+    uint32_t First() const { return (*this)[0]; }
+    uint32_t operator[](int index) const
+    {
+        Vexo::Assert(index >= 0 && index < count);
+        return *At(index);
+    }
+    CIterator begin() const { return At(0); }
+    CIterator end() const { return At(count); }
+
+    /// Tells this list from every other, in any tree.
+    const std::byte* Address() const { return address; }
+
+private:
+    friend class CIndexTree;
+
+    const std::byte* address = nullptr;
+    int count = 0;
+
+    CLeafList(const std::byte* address, int count) : address(address), count(count) {}
+
+    CIterator At(int index) const { return CIterator(address + index * sizeof(uint32_t)); }
+};
+
+struct CIndexTreeEdge {
+    /// One or two letters; none on the edge that ends a key at its node, whose link is always a leaf.
+    std::u16string_view letters;
+    TIndexTreeLink link;
+};
+
+/// Edges in the order of their letters. Several may start with the same letter: "a" comes before "ab".
+class CIndexTreeNode {
+public:
+    /// The number of edges. An edge's index must be below it.
+    int Size() const { return count; }
+
+    /// `IndexTreeFormat::EndOfKey` for an edge without letters. Cheaper than `GetEdge`.
+    char16_t GetFirstLetter(int index) const
+    {
+        assert(index >= 0 && index < count);
+        return letters[index * width];
+    }
+    TIndexTreeLink GetLink(int index) const
+    {
+        assert(index >= 0 && index < count);
+        return {links.Bytes().data(), index};
+    }
+    CIndexTreeEdge GetEdge(int index) const
+    {
+        const TIndexTreeLink link = GetLink(index);
+        const char16_t* const first = letters + index * width;
+        if (*first == IndexTreeFormat::EndOfKey) {
+            // Otherwise a walk could go round without its key getting any longer.
+            links.Check(link.IsLeaf());
+            return {{}, link};
+        }
+        const bool isPair = width == IndexTreeFormat::MaxEdgeWidth && first[1] != IndexTreeFormat::EndOfKey;
+        return {{first, isPair ? 2U : 1U}, link};
+    }
+
+    /// The first edge that starts with `letter` or a later one, or `Size()`.
+    int LowerBound(char16_t letter) const
+    {
+        if (count == 0) {
+            return 0;
+        }
+        // The outcome of each comparison is a coin toss, so it selects a number and is not branched on.
+        int low = 0;
+        for (int rest = count; rest > 1; rest -= rest / 2) {
+            low += GetFirstLetter(low + rest / 2) < letter ? rest / 2 : 0;
+        }
+        return low + (GetFirstLetter(low) < letter ? 1 : 0);
+    }
+    /// Whether a key ends at this node. Its edge is then the first.
+    bool EndsKey() const { return count > 0 && GetFirstLetter(0) == IndexTreeFormat::EndOfKey; }
+
+    /// Tells this node from every other, in any tree.
+    const std::byte* Address() const { return reinterpret_cast<const std::byte*>(letters - 1); }
+
+private:
+    friend class CIndexTree;
+
+    const char16_t* letters;
+    CByteView links;
+    int count;
+    int width;
+
+    CIndexTreeNode(const CByteView& area, int64_t offset, int count, int width)
+        : letters(area.Text(offset + IndexTreeFormat::LetterSize, count * width).data()),
+          links(area.Slice(offset + IndexTreeFormat::LinksOffset(count * width),
+                           count * IndexTreeFormat::LinkSize)),
+          count(count),
+          width(width)
+    {}
+};
+
+/// One string of a suffix list: the first `sharedLength` letters of the one before, then `newLetters`.
+struct CIndexTreeSuffix {
+    int sharedLength;
+    std::u16string_view newLetters;
+    /// Always a leaf.
+    TIndexTreeLink link;
+
+    int Length() const { return sharedLength + static_cast<int>(newLetters.size()); }
+    /// Turns the string before, which stands at `buffer`, into this one.
+    void WriteOver(char16_t* buffer) const
+    {
+        std::copy(newLetters.begin(), newLetters.end(), buffer + sharedLength);
+    }
+};
+
+/// All the keys below one point of a tree, as ascending strings. The first may be empty. Iteration yields
+/// them as they are stored; `ForEach` yields them whole.
+class CIndexTreeSuffixList {
+public:
+    class CIterator {
+    public:
+        explicit CIterator(const CIndexTreeSuffixList& list)
+            : list(&list),
+              offset(LinksStart + int64_t{list.count} * IndexTreeFormat::LinkSize),
+              suffix{0, {}, {list.Address(), 0}}
+        {
+            Read();
+        }
+
+        const CIndexTreeSuffix& operator*() const { return suffix; }
+        CIterator& operator++()
+        {
+            ++index;
+            Read();
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const { return index == list->count; }
+
+    private:
+        const CIndexTreeSuffixList* list;
+        int index = 0;
+        int64_t offset;
+        CIndexTreeSuffix suffix;
+
+        void Read();
+    };
+
+    int Size() const { return count; }
+    /// The leaf link of a string. A bad index is an internal error.
+    TIndexTreeLink GetLeafReference(int index) const
+    {
+        Vexo::Assert(index >= 0 && index < count);
+        const TIndexTreeLink link(Address() + LinksStart, index);
+        bytes.Check(link.IsLeaf());
+        return link;
+    }
+    /// Whether a key ends where the list starts. Its string is then the first, and empty.
+    bool EndsKey() const { return count > 0 && (*begin()).Length() == 0; }
+
+    CIterator begin() const { return CIterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
+
+    /// Calls `action(text, link)` for each string. The text is valid during the call.
+    template<class TAction>
+    void ForEach(TAction&& action) const
+    {
+        std::array<char16_t, IndexTreeFormat::MaxSuffixLength> text;
+        for (const CIndexTreeSuffix& suffix : *this) {
+            suffix.WriteOver(text.data());
+            action(std::u16string_view(text.data(), suffix.Length()), suffix.link);
+        }
+    }
+
+    /// Tells this list from every other, in any tree.
+    const std::byte* Address() const { return bytes.Bytes().data(); }
+
+private:
+    friend class CIndexTree;
+
+    static constexpr int LinksStart = sizeof(uint32_t);
+
+    /// From the start of the list to the end of the tree: a list does not record its size.
+    CByteView bytes;
+    int count;
+
+    explicit CIndexTreeSuffixList(const CByteView& bytes) : bytes(bytes), count(bytes.Read<int32_t>(0))
+    {
+        bytes.Check(count <= IndexTreeFormat::MaxSuffixCount &&
+                    bytes.Contains(LinksStart, int64_t{count} * IndexTreeFormat::LinkSize));
+    }
+};
+
+inline void CIndexTreeSuffixList::CIterator::Read()
+{
+    if (index == list->count) {
+        return;
+    }
+    const CByteView& bytes = list->bytes;
+    const int newLength = bytes.Read<uint8_t>(offset + IndexTreeFormat::NewLengthField);
+    const int sharedLength = bytes.Read<uint8_t>(offset + IndexTreeFormat::SharedLengthField);
+    bytes.Check(sharedLength <= suffix.Length());
+    offset += IndexTreeFormat::SuffixLettersStart;
+    suffix = {sharedLength, bytes.Text(offset, newLength), list->GetLeafReference(index)};
+    offset += newLength * IndexTreeFormat::LetterSize;
+}
+
+/// The root of a tree, and the way from a link to what it leads to.
+class CIndexTree {
+public:
+    /// `bytes` run from the start of the tree to the end of what holds it. Reads only the root.
+    explicit CIndexTree(const CByteView& bytes);
+
+    /// The first letters of all keys, ascending. `IndexTreeFormat::EndOfKey` stands for the empty key.
+    std::u16string_view GetRootLetters() const { return {root.letters, static_cast<size_t>(root.Size())}; }
+    /// The index among the root letters, or `Vexo::NotFound`.
+    int FindRootLetter(char16_t letter) const
+    {
+        const int index = root.LowerBound(letter);
+        return index < root.Size() && root.GetFirstLetter(index) == letter ? index : Vexo::NotFound;
+    }
+    /// Leads to a node or a suffix list, never to a leaf.
+    TIndexTreeLink GetRootLink(int index) const
+    {
+        const TIndexTreeLink link = root.GetLink(index);
+        Check(!link.IsLeaf());
+        return link;
+    }
+
+    /// Each of these three takes a link of its own kind.
+    CIndexTreeNode GetNode(TIndexTreeLink link) const
+    {
+        const int header = nodeArea.Read<uint16_t>(link.Value());
+        const int count = header >> IndexTreeFormat::EdgeCountShift;
+        const int width = header & IndexTreeFormat::EdgeWidthMask;
+        Check(width == 1 || width == IndexTreeFormat::MaxEdgeWidth || count == 0);
+        return {nodeArea, link.Value(), count, width};
+    }
+    CIndexTreeSuffixList GetSuffixList(TIndexTreeLink link) const
+    {
+        return CIndexTreeSuffixList(nodeArea.From(link.Value()));
+    }
+    CLeafList GetLeafList(TIndexTreeLink link) const
+    {
+        return link.Kind() == TLinkKind::InlineLeaf ? CLeafList(link.address, 1) : ReadLeafList(link.Value());
+    }
+
+    /// The entries of exactly this key; none when it is absent.
+    CLeafList Find(std::u16string_view key) const;
+
+    /// Raises the error of the tree's file unless the condition holds.
+    void Check(bool condition) const { nodeArea.Check(condition); }
+    /// A walk that the input does not bound calls this before it enters a node or a suffix list.
+    void CheckDepth(int keyLength) const { Check(keyLength <= IndexTreeFormat::MaxKeyLength); }
+
+private:
+    CIndexTreeNode root;
+    CByteView nodeArea;
+    CByteView leafTable;
+
+    CLeafList ReadLeafList(uint32_t index) const;
+};
+
+/// Room for the key of any path whose depth is checked: the last edge or suffix comes after the check.
+using TKeyBuffer = std::array<char16_t, IndexTreeFormat::MaxKeyLength + IndexTreeFormat::MaxSuffixLength>;
+
+} // namespace Morphology
