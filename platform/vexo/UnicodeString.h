@@ -70,11 +70,10 @@ constexpr int Length(std::u16string_view text)
 /// An unseeded hash of a text, the same in every process.
 constexpr std::uint32_t HashText(std::u16string_view text)
 {
-    constexpr std::uint32_t FnvBasis = 2166136261U;
-    constexpr std::uint32_t FnvPrime = 16777619U;
-    std::uint32_t hash = FnvBasis;
+    constexpr std::uint32_t Multiplier = 33;
+    std::uint32_t hash = 0;
     for (const char16_t letter : text) {
-        hash = (hash ^ letter) * FnvPrime;
+        hash = hash * Multiplier + letter;
     }
     return hash;
 }
