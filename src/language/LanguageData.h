@@ -1,0 +1,171 @@
+#pragma once
+
+#include "language/MappedKyzFile.h"
+#include "language/ThreadStripe.h"
+#include "language/UserDictionarySource.h"
+#include "text/SpecialLetters.h"
+
+#include <memory>
+#include <mutex>
+
+namespace Morphology {
+
+/// All that the engine knows about one language: its language-data file, its user dictionary and its letters.
+/// Only the user dictionary changes after construction; any number of threads may use one object.
+///
+/// Make it with `Vexo::MakePtr`. Whatever is made for every word holds it through `CLanguageDataRef`.
+class CLanguageData final : public Vexo::IObject {
+public:
+    /// Opens `dataPath` in full, or only the model and the endings of `modelOnlyPath`; one of them at most is
+    /// given. With neither, the data is the user dictionary alone, whose path may also name a language-data
+    /// file. The language `None` is replaced by that of the files; another must be that of the language-data
+    /// file. A null `userDictionary` means that there never is one.
+    CLanguageData(TLanguageId language, std::u16string_view modelOnlyPath, std::u16string_view dataPath,
+                  std::unique_ptr<CUserDictionarySource> userDictionary = nullptr);
+
+    TLanguageId GetLanguage() const { return language; }
+    CLanguageSupport GetLanguageSupport() const;
+    CDictionaryInfo GetDictionaryInfo() const;
+    /// Whether neither of the two data paths was given.
+    bool IsUserDictionaryOnly() const { return isUserDictionaryOnly; }
+
+    // The parts. Unlike those of the file itself, these are simply null when no file is mapped.
+
+    const CMappedKyzFile& GetFile() const { return file; }
+    bool HasFileFlag(TKyzFileFlag flag) const { return file.GetHeader().flags.Has(flag); }
+    /// As `CMappedKyzFile::HasPart`, and for the user dictionary whether one is loaded.
+    bool HasPart(TLanguageDataPart part) const;
+    /// Null also when the model of the file is empty.
+    const CMorphologicalLanguageModel* GetLanguageModel() const { return model; }
+    /// Takes one of the three stem dictionaries of the file.
+    const CStemDictionary* GetStemDictionary(TLanguageDataPart part) const
+    {
+        Vexo::Assert(part != TLanguageDataPart::UserDictionary);
+        return file.IsMapped() ? file.GetStemDictionary(part) : nullptr;
+    }
+    /// Takes one of the two ending trees.
+    const CIndexTree* GetIndexTree(TLanguageDataPart part) const
+    {
+        return file.IsMapped() ? file.GetIndexTree(part) : nullptr;
+    }
+    const CIndexTree* GetWordFormIndex() const { return file.IsMapped() ? file.GetWordFormIndex() : nullptr; }
+
+    /// The current version of the user dictionary, or null. Hold it for as long as one operation lasts.
+    CUserDictionaryRef GetUserDictionary() const
+    {
+        return userDictionary != nullptr ? userDictionary->GetLoadedDictionary() : CUserDictionaryRef();
+    }
+    /// The object given to the constructor, which guards itself against threads; may be null.
+    CUserDictionarySource* GetUserDictionarySource() const { return userDictionary.get(); }
+
+    // The letters, as they were at construction: edits of the user dictionary don't change them.
+
+    /// The letters of the dictionaries.
+    const Vexo::CUnicodeSet& GetAlphabet() const { return alphabet; }
+    /// The letters that a word can begin with, in every case and with or without accents.
+    const Vexo::CUnicodeSet& GetWordLetters() const { return wordLetters; }
+    const CSpecialLetters& GetSpecialLetters() const { return *specialLetters; }
+    /// Every letter of the word templates. Collected on first use.
+    const Vexo::CUnicodeSet& GetTemplateLetters() const;
+
+private:
+    friend class CLanguageDataRef;
+
+    /// Counts `CLanguageDataRef` objects. While it is not 0, they share one reference to the data.
+    struct alignas(ThreadStripeAlignment) CStripeCount {
+        std::atomic<int> count = 0;
+    };
+
+    TLanguageId language;
+    const bool isUserDictionaryOnly;
+    CMappedKyzFile file;
+    const CMorphologicalLanguageModel* model = nullptr;
+    /// Declared after the file, whose model it uses to the end.
+    const std::unique_ptr<CUserDictionarySource> userDictionary;
+
+    Vexo::CUnicodeSet alphabet;
+    Vexo::CUnicodeSet wordLetters;
+    Vexo::CPtr<const CSpecialLetters> specialLetters;
+    mutable std::mutex templateLettersMutex;
+    mutable std::atomic<bool> hasTemplateLetters = false;
+    mutable Vexo::CUnicodeSet templateLetters;
+
+    mutable std::array<CStripeCount, ThreadStripeCount> stripeCounts;
+
+    void OpenUserDictionaryAlone();
+    void OpenLanguageDataFile(std::u16string_view path, TKyzOpenMode mode);
+    void OpenUserDictionary();
+    void CollectWordLetters();
+};
+
+/// A counted reference to language data, or null, for the forms and lexemes that many threads make at once.
+/// It is counted in the stripe of the thread that made it; any thread may copy or drop it.
+class CLanguageDataRef {
+public:
+    CLanguageDataRef() = default;
+    CLanguageDataRef(std::nullptr_t) {}
+    CLanguageDataRef(const CLanguageData& data) : CLanguageDataRef(&data) {}
+    CLanguageDataRef(const CLanguageData* data) : CLanguageDataRef(data, GetThreadStripe()) {}
+    CLanguageDataRef(const CLanguageDataRef& other) : CLanguageDataRef(other.data) {}
+    CLanguageDataRef(CLanguageDataRef&& other) noexcept
+        : data(std::exchange(other.data, nullptr)), stripe(other.stripe)
+    {}
+
+    ~CLanguageDataRef()
+    {
+        if (data != nullptr &&
+            data->stripeCounts[stripe].count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            data->Release();
+        }
+    }
+
+    CLanguageDataRef& operator=(CLanguageDataRef other) noexcept
+    {
+        std::swap(data, other.data);
+        std::swap(stripe, other.stripe);
+        return *this;
+    }
+
+    /// The data, or null.
+    const CLanguageData* Get() const { return data; }
+    const CLanguageData* operator->() const
+    {
+        Vexo::Assert(data != nullptr);
+        return data;
+    }
+    const CLanguageData& operator*() const { return *operator->(); }
+    explicit operator bool() const { return data != nullptr; }
+
+private:
+    friend class CLanguageDataPin;
+
+    const CLanguageData* data = nullptr;
+    int stripe = 0;
+
+    CLanguageDataRef(const CLanguageData* data, int stripe) : data(data), stripe(stripe)
+    {
+        // The caller keeps the data alive until the stripe has its own reference.
+        if (data != nullptr &&
+            data->stripeCounts[stripe].count.fetch_add(1, std::memory_order_relaxed) == 0) {
+            data->AddRef();
+        }
+    }
+};
+
+/// A reference for a holder that lives long, such as a language processor. It keeps every stripe from falling
+/// to 0, so that the references made meanwhile never touch the count that all threads share.
+class CLanguageDataPin {
+public:
+    explicit CLanguageDataPin(const CLanguageData& data);
+
+    const CLanguageData* operator->() const { return references[0].Get(); }
+    const CLanguageData& operator*() const { return *references[0]; }
+
+    CLanguageDataPin(const CLanguageDataPin&) = delete;
+    CLanguageDataPin& operator=(const CLanguageDataPin&) = delete;
+
+private:
+    std::array<CLanguageDataRef, ThreadStripeCount> references;
+};
+
+} // namespace Morphology
