@@ -24,6 +24,7 @@ private:
     uint64_t byteCount = 0;
     std::array<uint8_t, BlockSize> block{};
 
+    void Add(const uint8_t* bytes, size_t size);
     void Finish();
     void Transform(const uint8_t* bytes);
 };

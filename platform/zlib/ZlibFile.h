@@ -51,7 +51,7 @@ private:
     std::unique_ptr<CStream> stream;
     int compressionLevel = DefaultCompressionLevel;
 
-    CStream& OpenStream() const;
+    CStream& GetStream() const;
 };
 
 } // namespace Zlib

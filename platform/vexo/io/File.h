@@ -53,6 +53,8 @@ public:
 
     /// Nothing when the path is missing or cannot be queried.
     static std::optional<CFileStatus> GetStatus(std::u16string_view path);
+    /// Nothing only when the path is missing; any other failure raises.
+    static std::optional<CFileStatus> FindStatus(std::u16string_view path);
     CFileStatus GetStatus() const;
 
     /// Locks bytes without waiting; false when another open file, in any process, holds them in a

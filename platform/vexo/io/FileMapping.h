@@ -30,11 +30,11 @@ public:
     const CUnicodeString& GetFileName() const { return name; }
     int64_t GetLength() const { return static_cast<int64_t>(bytes.size()); }
     /// The bytes keep their address when the mapping is moved.
-    std::span<const uint8_t> Bytes() const { return bytes; }
+    std::span<const std::byte> Bytes() const { return bytes; }
 
 private:
     CUnicodeString name;
-    std::span<const uint8_t> bytes;
+    std::span<const std::byte> bytes;
     bool isOpen = false;
 };
 

@@ -30,7 +30,7 @@ public:
 
 private:
     CUnicodeString targetPath;
-    std::optional<unsigned> finalPermissions;
+    std::optional<unsigned> newTargetPermissions;
     CFile file;
     CUnicodeString path; // empty once committed
 };

@@ -12,12 +12,12 @@ class CMemoryFile final : public CBaseFile {
 public:
     CMemoryFile() = default;
     /// A file with these bytes, positioned at its start.
-    explicit CMemoryFile(std::vector<uint8_t> content) : bytes(std::move(content)) {}
+    explicit CMemoryFile(std::vector<std::byte> content) : bytes(std::move(content)) {}
 
     /// Valid until the file is next changed.
-    std::span<const uint8_t> Bytes() const { return bytes; }
+    std::span<const std::byte> Bytes() const { return bytes; }
     /// Hands the bytes over without a copy and leaves the file empty.
-    std::vector<uint8_t> TakeBytes();
+    std::vector<std::byte> TakeBytes();
 
     CUnicodeString GetFileName() const override;
     int Read(void* buffer, int size) override;
@@ -32,7 +32,7 @@ public:
     void Close() override { Abort(); }
 
 private:
-    std::vector<uint8_t> bytes;
+    std::vector<std::byte> bytes;
     int64_t position = 0;
 };
 

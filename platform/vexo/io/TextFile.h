@@ -8,7 +8,8 @@
 namespace Vexo {
 
 /// Raised with the path and the line when a line has a character that the file's code page lacks.
-extern const CError ERR_TEXT_OUTSIDE_CODE_PAGE;
+inline constexpr CError ERR_TEXT_OUTSIDE_CODE_PAGE{
+    u"ERR_TEXT_OUTSIDE_CODE_PAGE", u"The code page of the file \"%0\" cannot hold the text \"%1\"."};
 
 enum class TTextFileMode { Read = 1, Write = 2 };
 

@@ -16,8 +16,8 @@
 
 namespace Vexo {
 
-/// Raised with the path and the reason when a file cannot be loaded as a module.
-extern const CError ERR_CANT_LOAD_MODULE;
+inline constexpr CError ERR_CANT_LOAD_MODULE{u"ERR_CANT_LOAD_MODULE",
+                                             u"The module \"%0\" cannot be loaded: %1."};
 
 /// The version of this library in the headers that a module is compiled with.
 constexpr int VexaObjectsVersion = 12014;

@@ -9,10 +9,10 @@
 
 namespace Vexo {
 
-/// Raised with the name when no loaded module creates objects of that name.
-extern const CError ERR_UNKNOWN_OBJECT_NAME;
-/// Raised with the name when it is registered a second time.
-extern const CError ERR_DUPLICATE_OBJECT_NAME;
+inline constexpr CError ERR_UNKNOWN_OBJECT_NAME{u"ERR_UNKNOWN_OBJECT_NAME",
+                                                u"No loaded module creates objects named \"%0\"."};
+inline constexpr CError ERR_DUPLICATE_OBJECT_NAME{u"ERR_DUPLICATE_OBJECT_NAME",
+                                                  u"The object name \"%0\" is registered already."};
 
 using TCreateObjectFunction = CPtr<IObject> (*)();
 
@@ -26,10 +26,7 @@ CPtr<IObject> DoCreateObject(std::u16string_view name);
 template<class T>
 CPtr<T> CreateObject(std::u16string_view name)
 {
-    const CPtr<IObject> object = DoCreateObject(name);
-    T* const result = dynamic_cast<T*>(&*object);
-    Assert(result != nullptr);
-    return CPtr<T>(result);
+    return CheckedCast<T>(DoCreateObject(name).Get());
 }
 
 } // namespace Vexo
