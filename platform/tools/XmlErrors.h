@@ -30,4 +30,12 @@ inline constexpr Vexo::CError ERR_TOOLS_XML_TREE_INVALID_ATTRIBUTE_VALUE{
 inline constexpr Vexo::CError ERR_TOOLS_XML_TREE_ATTRIBUTE_NOT_FOUND{
     u"ERR_TOOLS_XML_TREE_ATTRIBUTE_NOT_FOUND", u"The XML attribute \"%0\" is missing."};
 
+// For programs that store or show XML.
+inline constexpr Vexo::CError ERR_XML_STRING_IS_TOO_LONG{u"ERR_XML_STRING_IS_TOO_LONG",
+                                                         u"A string in the XML document is too long."};
+inline constexpr Vexo::CError ERR_BAD_STRING_TABLE_IN_BINARY_XML_FILE{
+    u"ERR_BAD_STRING_TABLE_IN_BINARY_XML_FILE", u"The string table of the binary XML file is damaged."};
+inline constexpr Vexo::CError ERR_XML_VIEWER_NOT_FOUND{u"ERR_XML_VIEWER_NOT_FOUND",
+                                                       u"No program for viewing XML was found."};
+
 } // namespace VexaTools
