@@ -249,10 +249,10 @@ public:
     bool Add(const CDiacriticToken& token)
     {
         if (!freeLengths.IsEmpty()) {
-            lengthenFreePart(token);
+            LengthenFreePart(token);
             return true;
         }
-        return token.IsPlaceholder() ? addPlaceholder(token) : addAlternatives(token.alternatives.Span());
+        return token.IsPlaceholder() ? AddPlaceholder(token) : AddAlternatives(token.alternatives.Span());
     }
 
 private:
@@ -262,15 +262,15 @@ private:
     decltype(CDiacriticSpellings::freeLengths)& freeLengths;
     int usedPieceCount = 0;
 
-    static int cellLength(const CDiacriticToken& token) { return 1 + token.marks.Length(); }
+    static int CellLength(const CDiacriticToken& token) { return 1 + token.marks.Length(); }
 
-    void lengthenFreePart(const CDiacriticToken& token)
+    void LengthenFreePart(const CDiacriticToken& token)
     {
-        const auto lengths = std::move(freeLengths);
+        const auto lengths = freeLengths;
         freeLengths.DeleteAll();
         for (const int length : lengths) {
             if (token.IsPlaceholder()) {
-                freeLengths.Add(length + cellLength(token));
+                freeLengths.Add(length + CellLength(token));
             }
             for (const std::u16string_view piece : token.alternatives) {
                 const int sum = length + static_cast<int>(piece.size());
@@ -281,7 +281,7 @@ private:
         }
     }
 
-    bool addPlaceholder(const CDiacriticToken& token)
+    bool AddPlaceholder(const CDiacriticToken& token)
     {
         CTextBuffer marks = token.marks;
         if (const size_t star = marks.View().find(Star); star != NoPosition) {
@@ -292,14 +292,14 @@ private:
             }
         }
         if (const auto& letter = bindings.letters[PlaceholderIndex(token)]) {
-            addCell(*letter, marks);
+            AddCell(*letter, marks);
         } else {
-            freeLengths.Add(cellLength(token));
+            freeLengths.Add(CellLength(token));
         }
         return true;
     }
 
-    void addCell(char16_t letter, const CTextBuffer& marks)
+    void AddCell(char16_t letter, const CTextBuffer& marks)
     {
         for (CTextBuffer& text : texts) {
             text += letter;
@@ -313,10 +313,10 @@ private:
         }
     }
 
-    bool addAlternatives(TPieces choices)
+    bool AddAlternatives(TPieces choices)
     {
         if (choices.size() > 1 && usedPieceCount < bindings.chosenPieces.Size()) {
-            choices = findCounterpart(choices, bindings.chosenPieces[usedPieceCount++]);
+            choices = FindCounterpart(choices, bindings.chosenPieces[usedPieceCount++]);
         }
         if (choices.empty() || (choices.size() > 1 && wanted == TSpellings::One)) {
             return false;
@@ -326,7 +326,7 @@ private:
     }
 
     /// The first piece that begins as the matched one did, if there is one.
-    static TPieces findCounterpart(TPieces pieces, std::u16string_view matched)
+    static TPieces FindCounterpart(TPieces pieces, std::u16string_view matched)
     {
         for (const std::u16string_view& piece : pieces) {
             if (piece.front() == matched.front()) {
