@@ -58,9 +58,9 @@ public:
                static_cast<std::uint64_t>(offset) <= static_cast<std::uint64_t>(size - length);
     }
 
-    /// The little-endian number or enumeration at `offset`, aligned or not.
+    /// A copy of the little-endian number, enumeration or record without gaps at `offset`, aligned or not.
     template<class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+        requires std::is_arithmetic_v<T> || std::has_unique_object_representations_v<T>
     T Read(std::int64_t offset) const
     {
         Check(Contains(offset, sizeof(T)));
@@ -81,7 +81,7 @@ public:
         return {data + offset, size - offset, source};
     }
 
-    /// `count` numbers from `offset` on, checked here once as a whole.
+    /// `count` items from `offset` on, checked here once as a whole.
     template<class T>
     CTableView<T> Table(std::int64_t offset, std::int64_t count) const
     {
@@ -128,7 +128,7 @@ private:
     [[noreturn, gnu::cold]] static void FailFor(const CByteSource* source);
 };
 
-/// A run of numbers in a `CByteView`. Indexing is checked; iteration needs no check.
+/// A run of numbers or records in a `CByteView`. Indexing is checked; iteration needs no check.
 template<class T>
 class CTableView {
 public:
@@ -167,6 +167,7 @@ public:
 
     int Size() const { return static_cast<int>(static_cast<std::uint64_t>(bytes.Size()) / sizeof(T)); }
     bool IsEmpty() const { return bytes.IsEmpty(); }
+    bool IsValidIndex(std::int64_t index) const { return index >= 0 && index < Size(); }
     const CByteView& View() const { return bytes; }
 
     T operator[](std::int64_t index) const { return bytes.Read<T>(index * std::int64_t{sizeof(T)}); }

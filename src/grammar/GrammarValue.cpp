@@ -1,0 +1,244 @@
+#include "grammar/GrammarValue.h"
+
+namespace Morphology {
+
+int CGrammarValue::getNamedValue(int category) const
+{
+    const int index = GetCategoryValue(category);
+    CheckModel(index == 0 || index < model->GetValueCount(category));
+    return index;
+}
+
+std::u16string_view CGrammarValue::GetValueName(int category) const
+{
+    const int index = getNamedValue(category);
+    return index != 0 ? model->GetValueName(category, index) : std::u16string_view();
+}
+
+std::u16string_view CGrammarValue::GetValueDisplayName(int category) const
+{
+    const int index = getNamedValue(category);
+    return index != 0 ? model->GetValueDisplayName(category, index) : std::u16string_view();
+}
+
+bool CGrammarValue::IsCompatible(CPackedGrammarValue other) const
+{
+    if (other.IsEmpty() || other == value) {
+        return true;
+    }
+    const CLayoutRow row = getRow();
+    const CLayoutRow otherRow = getRow(other);
+    for (int category = 0; category < GetCategoryCount(); category++) {
+        const int own = row[category].Get(value);
+        const int others = otherRow[category].Get(other);
+        if (own != others && own != 0 && others != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGrammarValue::MatchesExactly(CPackedGrammarValue filter) const
+{
+    if (filter.IsEmpty()) {
+        return true;
+    }
+    if (model == nullptr) {
+        return false;
+    }
+    const CLayoutRow row = getRow();
+    const CLayoutRow filterRow = getRow(filter);
+    for (int category = 0; category < GetCategoryCount(); category++) {
+        const int required = filterRow[category].Get(filter);
+        if (required != 0 && row[category].Get(value) != required) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CGrammarValue::MatchesAnyExactly(CGrammarValueList filters) const
+{
+    for (const CPackedGrammarValue filter : filters) {
+        if (MatchesExactly(filter)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TGrammarMarks CGrammarValue::GetMarks() const
+{
+    TGrammarMarks marks;
+    if (model == nullptr || model->GetMarkedValues().IsEmpty()) {
+        return marks;
+    }
+    const CLayoutRow row = getRow();
+    for (const CMarkedValuesRecord& marked : model->GetMarkedValues()) {
+        const int index = row[marked.category].Get(value);
+        if (index == 0) {
+            continue;
+        }
+        if (marked.first.Has(index)) {
+            marks |= TGrammarMark::First;
+        } else if (marked.second.Has(index)) {
+            marks |= TGrammarMark::Second;
+        }
+    }
+    return marks;
+}
+
+void CGrammarValue::mergeDifferent(CPackedGrammarValue other)
+{
+    const CGrammarModel& grammar = GetModel();
+    const CPackedGrammarValue joint{value.word0 | other.word0, value.word1 | other.word1};
+    CLayoutRow baseRow = grammar.GetRow(value);
+    CLayoutRow donorRow = grammar.GetRow(other);
+    if (baseRow == donorRow) {
+        value = joint;
+        return;
+    }
+
+    CPackedGrammarValue base = value;
+    CPackedGrammarValue donor = other;
+    const CLayoutRow jointRow = grammar.GetRow(joint);
+    if (jointRow == donorRow) {
+        std::swap(base, donor);
+        std::swap(baseRow, donorRow);
+    }
+    Vexo::Assert(jointRow == baseRow);
+    for (int category = 0; category < grammar.GetCategoryCount(); category++) {
+        const int index = donorRow[category].Get(donor);
+        if (index != 0 && baseRow[category].Get(base) == 0) {
+            baseRow[category].Set(base, index);
+        }
+    }
+    value = base;
+}
+
+void CGrammarValue::CompleteFrom(CPackedGrammarValue other)
+{
+    if (other.IsEmpty() || other == value) {
+        return;
+    }
+    const int grammaticalType = GetGrammaticalType() != 0 ? GetGrammaticalType() : other.GetGrammaticalType();
+    auto result = CPackedGrammarValue::OfType(GetPartOfSpeech(), grammaticalType);
+    const CLayoutRow row = getRow();
+    const CLayoutRow otherRow = getRow(other);
+    const CLayoutRow resultRow = getRow(result);
+    for (int category = FirstOwnCategory; category < GetCategoryCount(); category++) {
+        if (const int others = otherRow[category].Get(other); others != 0) {
+            const int own = row[category].Get(value);
+            resultRow[category].Set(result, own != 0 ? own : others);
+        }
+    }
+    value = result;
+}
+
+void CGrammarValue::Intersect(CPackedGrammarValue other)
+{
+    const auto common = [](int own, int others) { return own == others ? own : 0; };
+    const CLayoutRow row = getRow();
+    const CLayoutRow otherRow = getRow(other);
+    const CLayoutRow resultRow =
+        getRow(CPackedGrammarValue::OfType(common(GetPartOfSpeech(), other.GetPartOfSpeech()),
+                                           common(GetGrammaticalType(), other.GetGrammaticalType())));
+    CPackedGrammarValue result;
+    for (int category = 0; category < GetCategoryCount(); category++) {
+        if (const int index = common(row[category].Get(value), otherRow[category].Get(other)); index != 0) {
+            resultRow[category].Set(result, index);
+        }
+    }
+    value = result;
+}
+
+void CGrammarValue::ApplyChanges(CGrammarChangeList changes)
+{
+    if (changes.IsEmpty()) {
+        return;
+    }
+    int next = 0;
+    if (changes[0].category == GrammaticalTypeCategory && changes[0].value != GetGrammaticalType()) {
+        moveToGrammaticalType(changes[next++].value);
+    }
+    const CLayoutRow row = getRow();
+    for (; next < changes.Size(); next++) {
+        row[changes[next].category].Set(value, changes[next].value);
+    }
+}
+
+void CGrammarValue::moveToGrammaticalType(int grammaticalType)
+{
+    CheckModel(grammaticalType <= CPackedGrammarValue::TypeFieldMask);
+    auto moved = CPackedGrammarValue::OfType(GetPartOfSpeech(), grammaticalType);
+    const CLayoutRow row = getRow();
+    const CLayoutRow movedRow = getRow(moved);
+    for (int category = FirstOwnCategory; category < GetCategoryCount(); category++) {
+        movedRow[category].Set(moved, row[category].Get(value));
+    }
+    value = moved;
+}
+
+void CGrammarValue::ReplaceMarkedValues()
+{
+    if (model == nullptr) {
+        return;
+    }
+    const CLayoutRow row = getRow();
+    for (const CMarkedValuesRecord& marked : model->GetMarkedValues()) {
+        const CGrammarCategoryField field = row[marked.category];
+        const int index = field.Get(value);
+        if (index != 0 && (marked.first.Has(index) || marked.second.Has(index))) {
+            field.Set(value, model->GetDefaultValue(marked.category));
+        }
+    }
+}
+
+void CGrammarValue::RemoveDifference(CPackedGrammarValue removed, CPackedGrammarValue kept)
+{
+    const CGrammarModel& grammar = GetModel();
+    const CLayoutRow row = grammar.GetRow(value);
+    const CLayoutRow removedRow = grammar.GetRow(removed);
+    const CLayoutRow keptRow = grammar.GetRow(kept);
+    if (row == removedRow && row == keptRow) {
+        value.word0 &= ~removed.word0 | kept.word0;
+        value.word1 &= ~removed.word1 | kept.word1;
+        return;
+    }
+
+    const CLayoutRow resultRow = grammar.GetRow(value.GetType() & ~removed.GetType());
+    CPackedGrammarValue result;
+    for (int category = 0; category < grammar.GetCategoryCount(); category++) {
+        const int keptBits = ~removedRow[category].Get(removed) | keptRow[category].Get(kept);
+        resultRow[category].Set(result, row[category].Get(value) & keptBits);
+    }
+    value = result;
+}
+
+Vexo::CUnicodeString CGrammarValue::GetText() const
+{
+    Vexo::CUnicodeString text;
+    for (int category = 0; category < GetCategoryCount(); category++) {
+        if (GetCategoryValue(category) != 0) {
+            text += GetValueName(category);
+            text += u' ';
+        }
+    }
+    text.Trim();
+    return text;
+}
+
+Vexo::CUnicodeString CGrammarValue::GetDisplayText() const
+{
+    Vexo::CUnicodeString text;
+    for (int category = 0; category < GetCategoryCount(); category++) {
+        const std::u16string_view name = GetValueDisplayName(category);
+        if (!name.empty() && !text.empty()) {
+            text += u", ";
+        }
+        text += name;
+    }
+    return text;
+}
+
+} // namespace Morphology

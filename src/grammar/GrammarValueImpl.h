@@ -1,0 +1,38 @@
+#pragma once
+
+#include "grammar/GrammarValue.h"
+#include "morphology/GrammarValue.h"
+
+namespace Morphology {
+
+/// A grammar value as a host sees it. Used by one thread at a time.
+class CGrammarValueImpl final : public IGrammarValue {
+public:
+    explicit CGrammarValueImpl(const CGrammarValue& value) : value(value) {}
+    CGrammarValueImpl(const CGrammarModel& model, CPackedGrammarValue packed) : value(model, packed) {}
+
+    const CGrammarValue& GetGrammarValue() const { return value; }
+    /// The value behind an object that a host passed in. A foreign object is an internal error.
+    static const CGrammarValue& Unwrap(const IGrammarValue& object);
+
+    Vexo::CUnicodeString GetText() const override;
+    int GetCategoriesCount() const override;
+    Vexo::CUnicodeString GetValueName(int category) const override;
+    Vexo::CUnicodeString GetValueDisplayName(int category) const override;
+    Vexo::CUnicodeString GetCategoryName(int category) const override;
+    bool IsCategoryApplicable(int category) const override;
+    void GetValues(Vexo::CArray<int>& values) const override;
+    int GetValue(int category) const override;
+    void SetValue(int category, int index) override;
+    int Compare(const IGrammarValue& other) const override;
+    bool IsCompatible(const IGrammarValue& other) const override;
+    int GetHashCode() const override;
+
+private:
+    CGrammarValue value;
+
+    void checkCategory(int category) const;
+    int getNamedValue(int category) const;
+};
+
+} // namespace Morphology

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "grammar/GrammarModel.h"
+#include "morphology/GrammarValue.h"
+#include "vexo/FastArray.h"
+
+namespace Morphology {
+
+/// The values that each category may have, as one mask per category. Used by one thread at a time.
+class CGrammemeTemplate final : public IGrammemeTemplate {
+public:
+    /// A template that allows everything. It does not own the model.
+    explicit CGrammemeTemplate(const CGrammarModel& model);
+
+    void Reset() override;
+    void AddGrammeme(std::u16string_view name) override;
+    void Add(int category, int value) override;
+    void RemoveGrammeme(std::u16string_view name) override;
+    void Remove(int category, int value) override;
+    bool Matches(const IGrammarValue& value) const override;
+    bool HasGrammeme(std::u16string_view name) const override;
+    bool Has(int category, int value) const override;
+
+private:
+    static constexpr int InlineCategories = 10;
+
+    const CGrammarModel& model;
+    Vexo::CFastArray<uint32_t, InlineCategories> masks;
+
+    void checkGrammeme(int category, int value) const;
+};
+
+} // namespace Morphology

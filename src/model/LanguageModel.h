@@ -1,0 +1,126 @@
+#pragma once
+
+#include "model/CompositeRule.h"
+#include "model/ModifierProgram.h"
+#include "model/PageRecords.h"
+#include "model/Paradigm.h"
+#include "model/TemplateTables.h"
+#include "model/WordTemplate.h"
+#include "model/rules/GRuleTables.h"
+
+namespace Morphology {
+
+/// All that is known about the grammar and the inflexion of one language.
+///
+/// Its tables are read in place, so the bytes must outlive the model and all that it hands out. It never
+/// changes, and any number of threads may read it. Damage raises `ERR_LC_INVALID_MODEL_FILE` when the damaged
+/// place is read, as does an index that a table lacks.
+class CMorphologicalLanguageModel {
+public:
+    explicit CMorphologicalLanguageModel(std::span<const std::byte> blob);
+    CMorphologicalLanguageModel(const CMorphologicalLanguageModel&) = delete;
+    CMorphologicalLanguageModel& operator=(const CMorphologicalLanguageModel&) = delete;
+
+    /// An empty model has an identity and nothing else: all its counts are 0.
+    bool IsEmpty() const { return isEmpty; }
+    const TModelIdentity& GetIdentity() const { return identity; }
+    TLanguageId GetLanguage() const { return language; }
+
+    const CGrammarModel& GetGrammarModel() const { return grammar; }
+    const CGParadigmModel& GetParadigmModel() const { return paradigms; }
+    const CTemplateTables& GetTemplates() const { return templates; }
+    const CGRuleTables& GetRuleTables() const { return ruleTables; }
+
+    // Grammar
+
+    CGrammarValue MakeGrammarValue(CPackedGrammarValue value) const { return CGrammarValue(grammar, value); }
+    /// Raises `ERR_LC_BAD_VALUE_OF_CATEGORY` when the language has no such part of speech.
+    CGrammarValue GetInvariableGrammarValue() const;
+    /// "Undefined" is counted, even in an empty model.
+    int GetPartOfSpeechCount() const;
+    /// Those of articles, conjunctions, particles, prepositions and postpositions.
+    std::span<const int> GetFunctionWordPartsOfSpeech() const { return functionWords.Span(); }
+    bool IsFunctionWord(int partOfSpeech) const { return functionWords.Has(partOfSpeech); }
+    /// The list of grammar values at a byte offset; -1 is an internal error.
+    CGrammarValueList GetDataAt(int32_t offset) const;
+
+    // Paradigms
+
+    /// The paradigm of invariable words, which the words of a user dictionary also get; may be `NoParadigmId`.
+    int GetUserWordParadigmId() const { return userWordParadigmId; }
+    bool HasInflexion(int inflexionSetId, int endingId) const
+    {
+        return paradigms.HasInflexion(inflexionSetId, endingId);
+    }
+
+    // Templates
+
+    bool MatchesTemplate(std::u16string_view word, uint16_t templateId) const
+    {
+        return templates.Matches(word, templateId);
+    }
+    const CTableView<CWordTemplate>& GetWordTemplates() const { return wordTemplates; }
+    std::u16string_view GetWordTemplateName(int index) const { return wordTemplateNames.GetStored(index); }
+    std::u16string_view GetTemplateLetters() const { return templateLetters; }
+    /// How many letters at the start of the word are template letters.
+    int CountLeadingListedLetters(std::u16string_view word) const;
+
+    // Compounds
+
+    int GetCompositeRuleCount() const { return compositeRules.Size(); }
+    CCompositeRule GetCompositeRule(int index) const { return {*this, compositeRules[index]}; }
+    std::u16string_view GetCompositeRuleName(int index) const { return compositeRuleNames.GetStored(index); }
+    std::u16string_view GetLinkingLetters() const { return linkingLetters; }
+    /// The change list at a byte offset; 0xFFFF is an internal error.
+    CGrammarChangeList GetCompoundPartData(uint16_t offset) const;
+
+    // Recognition
+
+    bool HasModifierPrograms() const { return !modifierPrograms.IsEmpty(); }
+    CModifierProgramIterator GetModifierPrograms() const { return CModifierProgramIterator(modifierPrograms); }
+
+    // Paradigm pages and the paradigm builder
+
+    int GetVParadigmCount() const { return vParadigms.Size(); }
+    CVParadigm GetVParadigm(int id) const;
+    /// HTML or XML, in UTF-8.
+    std::string_view GetPageTemplate(int id) const;
+    int GetQuestionCount() const { return questions.Size(); }
+    CGrammarQuestion GetQuestion(int index) const;
+    /// A text of a question or of an answer, in the code page of the language; -1 is an internal error.
+    std::string_view GetStringText(int id) const;
+    int GetStringLength(int id) const { return static_cast<int>(GetStringText(id).size()); }
+
+private:
+    static constexpr int InlineFunctionWords = 8;
+
+    bool isEmpty = true;
+    TModelIdentity identity{};
+    TLanguageId language = Ulmar::Languages::Neutral;
+    int userWordParadigmId;
+
+    CGrammarModel grammar;
+    CGParadigmModel paradigms{*this};
+    CTemplateTables templates;
+    CGRuleTables ruleTables;
+    Vexo::CFastArray<int, InlineFunctionWords> functionWords;
+
+    CByteView valueLists;
+    CTableView<CWordTemplate> wordTemplates;
+    CMappedStringArray wordTemplateNames;
+    std::u16string_view templateLetters;
+    CTableView<CCompositeRuleRecord> compositeRules;
+    CMappedStringArray compositeRuleNames;
+    std::u16string_view linkingLetters;
+    CByteView changeLists;
+    CByteView modifierPrograms;
+    CRecordTable16 vParadigms;
+    CRecordTable32 pageTemplates;
+    CRecordTable16 questions;
+    CRecordTable16 questionStrings;
+
+    void bindTables(const CModelHeader& header);
+    void collectFunctionWords();
+};
+
+} // namespace Morphology
