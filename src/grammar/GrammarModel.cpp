@@ -41,18 +41,19 @@ void CGrammarModel::Attach(CByteView bytes)
     defaultValues = TakeArray<int32_t>(bytes);
     const CRecordTable16 records(bytes);
     names = CMappedStringArray(records.GetRest());
-    readCategories(records);
-    buildNameMaps();
+    ReadCategories(records);
+    BuildNameMaps();
 }
 
-void CGrammarModel::readCategories(const CRecordTable16& records)
+void CGrammarModel::ReadCategories(const CRecordTable16& records)
 {
     int bitBase = 0;
     for (int index = 0; index < records.Size(); index++) {
         const CByteView bytes = records[index];
         const auto record = bytes.Read<CCategoryRecord>(0);
         CheckModel(record.valueCount > 0 && record.valueCount < INT32_MAX - GrammemeBitAlignment - bitBase);
-        categories.push_back({record, bytes.Table<CGrammemeRecord>(sizeof(record), record.valueCount), bitBase});
+        categories.push_back(
+            {record, bytes.Table<CGrammemeRecord>(sizeof(record), record.valueCount), bitBase});
         bitBase += ((record.valueCount - 1) / GrammemeBitAlignment + 1) * GrammemeBitAlignment;
     }
     categoryCount = records.Size();
@@ -60,7 +61,7 @@ void CGrammarModel::readCategories(const CRecordTable16& records)
     CheckModel(categoryCount != 1);
 }
 
-void CGrammarModel::buildNameMaps()
+void CGrammarModel::BuildNameMaps()
 {
     grammemesByName.emplace(UndefinedValueName, CGrammeme{NoCategory, 0});
     for (int category = 0; category < categoryCount; category++) {
@@ -76,27 +77,27 @@ void CGrammarModel::buildNameMaps()
     }
 }
 
-const CGrammarModel::CCategory& CGrammarModel::getCategory(int category) const
+const CGrammarModel::CCategory& CGrammarModel::GetCategory(int category) const
 {
     Vexo::Assert(category >= 0 && category < categoryCount);
     return categories[category];
 }
 
-CGrammemeRecord CGrammarModel::getGrammeme(int category, int value) const
+CGrammemeRecord CGrammarModel::GetGrammemeRecord(int category, int value) const
 {
-    const CTableView<CGrammemeRecord>& values = getCategory(category).values;
+    const CTableView<CGrammemeRecord>& values = GetCategory(category).values;
     Vexo::Assert(values.IsValidIndex(value));
     return values[value];
 }
 
 std::u16string_view CGrammarModel::GetCategoryName(int category) const
 {
-    return names.GetStored(getCategory(category).record.nameIndex);
+    return names.GetStored(GetCategory(category).record.nameIndex);
 }
 
 uint32_t CGrammarModel::GetCategoryId(int category) const
 {
-    return getCategory(category).record.id;
+    return GetCategory(category).record.id;
 }
 
 void CGrammarModel::GetCategoryNames(Vexo::CArray<Vexo::CUnicodeString>& result) const
@@ -109,22 +110,22 @@ void CGrammarModel::GetCategoryNames(Vexo::CArray<Vexo::CUnicodeString>& result)
 
 int CGrammarModel::GetValueCount(int category) const
 {
-    return getCategory(category).record.valueCount;
+    return GetCategory(category).record.valueCount;
 }
 
 std::u16string_view CGrammarModel::GetValueName(int category, int value) const
 {
-    return names.GetStored(getGrammeme(category, value).nameIndex);
+    return names.GetStored(GetGrammemeRecord(category, value).nameIndex);
 }
 
 std::u16string_view CGrammarModel::GetValueDisplayName(int category, int value) const
 {
-    return names.GetStored(getGrammeme(category, value).displayNameIndex);
+    return names.GetStored(GetGrammemeRecord(category, value).displayNameIndex);
 }
 
 uint32_t CGrammarModel::GetGrammemeId(int category, int value) const
 {
-    return getGrammeme(category, value).id;
+    return GetGrammemeRecord(category, value).id;
 }
 
 void CGrammarModel::GetValueNames(int category, Vexo::CArray<Vexo::CUnicodeString>& result) const
@@ -184,7 +185,7 @@ int CGrammarModel::GetValueIndex(int category, std::u16string_view name) const
     return grammemesByName.empty() ? FindValueInCategory(category, name) : GetGrammemeValue(name);
 }
 
-CLayoutRow CGrammarModel::getRow(int partOfSpeech, int grammaticalType) const
+CLayoutRow CGrammarModel::GetRow(int partOfSpeech, int grammaticalType) const
 {
     // A number too large for its half of the type must not spill into the other half.
     if (((partOfSpeech | grammaticalType) & ~CPackedGrammarValue::TypeFieldMask) != 0) {
@@ -195,18 +196,18 @@ CLayoutRow CGrammarModel::getRow(int partOfSpeech, int grammaticalType) const
 
 bool CGrammarModel::IsTypeDefined(int partOfSpeech, int grammaticalType) const
 {
-    return getRow(partOfSpeech, grammaticalType)[PartOfSpeechCategory].Exists();
+    return GetRow(partOfSpeech, grammaticalType)[PartOfSpeechCategory].Exists();
 }
 
 bool CGrammarModel::IsCategoryApplicable(int category, int partOfSpeech, int grammaticalType) const
 {
     Vexo::Assert(category >= FirstOwnCategory && category < categoryCount);
-    return getRow(partOfSpeech, grammaticalType)[category].Exists();
+    return GetRow(partOfSpeech, grammaticalType)[category].Exists();
 }
 
 int CGrammarModel::GetGrammemeBitBase(int category) const
 {
-    return getCategory(category).bitBase;
+    return GetCategory(category).bitBase;
 }
 
 CPackedGrammarValue CGrammarModel::FillDefaultValues(CPackedGrammarValue value) const
@@ -234,7 +235,8 @@ std::vector<std::u16string_view> CGrammarModel::GetValueNamesOfGrammarValue(CPac
     return result;
 }
 
-CPackedGrammarValue CGrammarModel::GrammarValueFromNames(std::span<const std::u16string_view> valueNames) const
+CPackedGrammarValue
+CGrammarModel::GrammarValueFromNames(std::span<const std::u16string_view> valueNames) const
 {
     Vexo::Assert(categoryCount >= FirstOwnCategory && std::ssize(valueNames) == categoryCount);
     const auto getIndex = [&](int category) {
@@ -242,9 +244,10 @@ CPackedGrammarValue CGrammarModel::GrammarValueFromNames(std::span<const std::u1
     };
     const int grammaticalType = getIndex(GrammaticalTypeCategory);
     const int partOfSpeech = getIndex(PartOfSpeechCategory);
-    Vexo::Check(IsTypeDefined(partOfSpeech, grammaticalType), ERR_LC_INCOMPATIBLE_CATEGORY, GrammaticalTypeName);
+    Vexo::Check(IsTypeDefined(partOfSpeech, grammaticalType), ERR_LC_INCOMPATIBLE_CATEGORY,
+                GrammaticalTypeName);
 
-    const CLayoutRow row = getRow(partOfSpeech, grammaticalType);
+    const CLayoutRow row = GetRow(partOfSpeech, grammaticalType);
     CPackedGrammarValue value;
     for (int category = 0; category < categoryCount; category++) {
         if (!valueNames[category].empty()) {
@@ -256,7 +259,8 @@ CPackedGrammarValue CGrammarModel::GrammarValueFromNames(std::span<const std::u1
     return value;
 }
 
-CPackedGrammarValue CGrammarModel::GrammarValueFromText(std::u16string_view text, CPackedGrammarValue base) const
+CPackedGrammarValue CGrammarModel::GrammarValueFromText(std::u16string_view text,
+                                                        CPackedGrammarValue base) const
 {
     size_t start = text.find_first_not_of(u' ');
     if (start == text.npos) {
@@ -265,7 +269,7 @@ CPackedGrammarValue CGrammarModel::GrammarValueFromText(std::u16string_view text
     std::vector<std::u16string_view> valueNames = GetValueNamesOfGrammarValue(base);
     while (start != text.npos) {
         const size_t end = std::min(text.find(u' ', start), text.size());
-        addTextPiece(text.substr(start, end - start), valueNames);
+        AddTextPiece(text.substr(start, end - start), valueNames);
         start = text.find_first_not_of(u' ', end);
     }
     const CPackedGrammarValue value = GrammarValueFromNames(valueNames);
@@ -273,7 +277,7 @@ CPackedGrammarValue CGrammarModel::GrammarValueFromText(std::u16string_view text
     return value;
 }
 
-void CGrammarModel::addTextPiece(std::u16string_view piece, std::span<std::u16string_view> valueNames) const
+void CGrammarModel::AddTextPiece(std::u16string_view piece, std::span<std::u16string_view> valueNames) const
 {
     // An earlier syntax wrote "Category=Value".
     Vexo::Check(piece.find(u'=') == piece.npos, ERR_LC_OLD_FORMAT_NOT_SUPPORTED);

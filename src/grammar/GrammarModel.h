@@ -89,7 +89,8 @@ public:
     /// 0 when the category has no such value.
     int FindValueInCategory(int category, std::u16string_view name) const;
 
-    /// These raise `ERR_LC_BAD_VALUE_OF_CATEGORY` for an unknown name. "Undefined" is value 0 of `NoCategory`.
+    /// These raise `ERR_LC_BAD_VALUE_OF_CATEGORY` for an unknown name. "Undefined" is value 0 of
+    /// `NoCategory`.
     CGrammeme GetGrammeme(std::u16string_view name) const;
     int GetGrammemeCategory(std::u16string_view name) const { return GetGrammeme(name).category; }
     int GetGrammemeValue(std::u16string_view name) const { return GetGrammeme(name).value; }
@@ -142,12 +143,12 @@ private:
     std::unordered_map<std::u16string_view, CGrammeme> grammemesByName;
     std::unordered_map<uint32_t, CGrammeme> grammemesById;
 
-    void readCategories(const CRecordTable16& records);
-    void buildNameMaps();
-    const CCategory& getCategory(int category) const;
-    CGrammemeRecord getGrammeme(int category, int value) const;
-    CLayoutRow getRow(int partOfSpeech, int grammaticalType) const;
-    void addTextPiece(std::u16string_view piece, std::span<std::u16string_view> valueNames) const;
+    void ReadCategories(const CRecordTable16& records);
+    void BuildNameMaps();
+    const CCategory& GetCategory(int category) const;
+    CGrammemeRecord GetGrammemeRecord(int category, int value) const;
+    CLayoutRow GetRow(int partOfSpeech, int grammaticalType) const;
+    void AddTextPiece(std::u16string_view piece, std::span<std::u16string_view> valueNames) const;
 };
 
 } // namespace Morphology

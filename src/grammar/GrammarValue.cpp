@@ -2,7 +2,7 @@
 
 namespace Morphology {
 
-int CGrammarValue::getNamedValue(int category) const
+int CGrammarValue::GetNamedValue(int category) const
 {
     const int index = GetCategoryValue(category);
     CheckModel(index == 0 || index < model->GetValueCount(category));
@@ -11,13 +11,13 @@ int CGrammarValue::getNamedValue(int category) const
 
 std::u16string_view CGrammarValue::GetValueName(int category) const
 {
-    const int index = getNamedValue(category);
+    const int index = GetNamedValue(category);
     return index != 0 ? model->GetValueName(category, index) : std::u16string_view();
 }
 
 std::u16string_view CGrammarValue::GetValueDisplayName(int category) const
 {
-    const int index = getNamedValue(category);
+    const int index = GetNamedValue(category);
     return index != 0 ? model->GetValueDisplayName(category, index) : std::u16string_view();
 }
 
@@ -26,8 +26,8 @@ bool CGrammarValue::IsCompatible(CPackedGrammarValue other) const
     if (other.IsEmpty() || other == value) {
         return true;
     }
-    const CLayoutRow row = getRow();
-    const CLayoutRow otherRow = getRow(other);
+    const CLayoutRow row = GetRow();
+    const CLayoutRow otherRow = GetRow(other);
     for (int category = 0; category < GetCategoryCount(); category++) {
         const int own = row[category].Get(value);
         const int others = otherRow[category].Get(other);
@@ -46,8 +46,8 @@ bool CGrammarValue::MatchesExactly(CPackedGrammarValue filter) const
     if (model == nullptr) {
         return false;
     }
-    const CLayoutRow row = getRow();
-    const CLayoutRow filterRow = getRow(filter);
+    const CLayoutRow row = GetRow();
+    const CLayoutRow filterRow = GetRow(filter);
     for (int category = 0; category < GetCategoryCount(); category++) {
         const int required = filterRow[category].Get(filter);
         if (required != 0 && row[category].Get(value) != required) {
@@ -73,7 +73,7 @@ TGrammarMarks CGrammarValue::GetMarks() const
     if (model == nullptr || model->GetMarkedValues().IsEmpty()) {
         return marks;
     }
-    const CLayoutRow row = getRow();
+    const CLayoutRow row = GetRow();
     for (const CMarkedValuesRecord& marked : model->GetMarkedValues()) {
         const int index = row[marked.category].Get(value);
         if (index == 0) {
@@ -88,7 +88,7 @@ TGrammarMarks CGrammarValue::GetMarks() const
     return marks;
 }
 
-void CGrammarValue::mergeDifferent(CPackedGrammarValue other)
+void CGrammarValue::MergeDifferent(CPackedGrammarValue other)
 {
     const CGrammarModel& grammar = GetModel();
     const CPackedGrammarValue joint{value.word0 | other.word0, value.word1 | other.word1};
@@ -123,9 +123,9 @@ void CGrammarValue::CompleteFrom(CPackedGrammarValue other)
     }
     const int grammaticalType = GetGrammaticalType() != 0 ? GetGrammaticalType() : other.GetGrammaticalType();
     auto result = CPackedGrammarValue::OfType(GetPartOfSpeech(), grammaticalType);
-    const CLayoutRow row = getRow();
-    const CLayoutRow otherRow = getRow(other);
-    const CLayoutRow resultRow = getRow(result);
+    const CLayoutRow row = GetRow();
+    const CLayoutRow otherRow = GetRow(other);
+    const CLayoutRow resultRow = GetRow(result);
     for (int category = FirstOwnCategory; category < GetCategoryCount(); category++) {
         if (const int others = otherRow[category].Get(other); others != 0) {
             const int own = row[category].Get(value);
@@ -138,10 +138,10 @@ void CGrammarValue::CompleteFrom(CPackedGrammarValue other)
 void CGrammarValue::Intersect(CPackedGrammarValue other)
 {
     const auto common = [](int own, int others) { return own == others ? own : 0; };
-    const CLayoutRow row = getRow();
-    const CLayoutRow otherRow = getRow(other);
+    const CLayoutRow row = GetRow();
+    const CLayoutRow otherRow = GetRow(other);
     const CLayoutRow resultRow =
-        getRow(CPackedGrammarValue::OfType(common(GetPartOfSpeech(), other.GetPartOfSpeech()),
+        GetRow(CPackedGrammarValue::OfType(common(GetPartOfSpeech(), other.GetPartOfSpeech()),
                                            common(GetGrammaticalType(), other.GetGrammaticalType())));
     CPackedGrammarValue result;
     for (int category = 0; category < GetCategoryCount(); category++) {
@@ -159,20 +159,20 @@ void CGrammarValue::ApplyChanges(CGrammarChangeList changes)
     }
     int next = 0;
     if (changes[0].category == GrammaticalTypeCategory && changes[0].value != GetGrammaticalType()) {
-        moveToGrammaticalType(changes[next++].value);
+        MoveToGrammaticalType(changes[next++].value);
     }
-    const CLayoutRow row = getRow();
+    const CLayoutRow row = GetRow();
     for (; next < changes.Size(); next++) {
         row[changes[next].category].Set(value, changes[next].value);
     }
 }
 
-void CGrammarValue::moveToGrammaticalType(int grammaticalType)
+void CGrammarValue::MoveToGrammaticalType(int grammaticalType)
 {
     CheckModel(grammaticalType <= CPackedGrammarValue::TypeFieldMask);
     auto moved = CPackedGrammarValue::OfType(GetPartOfSpeech(), grammaticalType);
-    const CLayoutRow row = getRow();
-    const CLayoutRow movedRow = getRow(moved);
+    const CLayoutRow row = GetRow();
+    const CLayoutRow movedRow = GetRow(moved);
     for (int category = FirstOwnCategory; category < GetCategoryCount(); category++) {
         movedRow[category].Set(moved, row[category].Get(value));
     }
@@ -184,7 +184,7 @@ void CGrammarValue::ReplaceMarkedValues()
     if (model == nullptr) {
         return;
     }
-    const CLayoutRow row = getRow();
+    const CLayoutRow row = GetRow();
     for (const CMarkedValuesRecord& marked : model->GetMarkedValues()) {
         const CGrammarCategoryField field = row[marked.category];
         const int index = field.Get(value);

@@ -17,15 +17,15 @@ using TGrammarMarks = Vexo::CFlags<TGrammarMark>;
 
 /// A packed grammar value with the model that can read it, and the algebra of such values.
 ///
-/// A plain value that does not own the model. Arguments are read with the same model. Only the texts allocate.
+/// A plain value that does not own the model. Arguments are read with the same model. Only the texts
+/// allocate.
 class CGrammarValue {
 public:
     /// The empty value of no language: it has no categories, and may be read but not combined.
     CGrammarValue() = default;
-    explicit CGrammarValue(const CGrammarModel& model, CPackedGrammarValue value = {}) :
-        model(&model), value(value)
-    {
-    }
+    explicit CGrammarValue(const CGrammarModel& model, CPackedGrammarValue value = {})
+        : model(&model), value(value)
+    {}
 
     bool HasModel() const { return model != nullptr; }
     const CGrammarModel& GetModel() const
@@ -41,11 +41,11 @@ public:
 
     int GetPartOfSpeech() const { return PartOfSpeechField.Get(value); }
     int GetGrammaticalType() const { return GrammaticalTypeField.Get(value); }
-    bool HasField(int category) const { return getRow()[category].Exists(); }
+    bool HasField(int category) const { return GetRow()[category].Exists(); }
     /// 0 when the type has no such category.
-    int GetCategoryValue(int category) const { return getRow()[category].Get(value); }
+    int GetCategoryValue(int category) const { return GetRow()[category].Get(value); }
     /// Does nothing when the type has no such category. Changing the type does not move the other fields.
-    void SetCategoryValue(int category, int index) { getRow()[category].Set(value, index); }
+    void SetCategoryValue(int category, int index) { GetRow()[category].Set(value, index); }
     /// Empty when the value says nothing about the category.
     std::u16string_view GetValueName(int category) const;
     std::u16string_view GetValueDisplayName(int category) const;
@@ -61,7 +61,7 @@ public:
     void Merge(CPackedGrammarValue other)
     {
         if (!other.IsEmpty() && other != value) {
-            mergeDifferent(other);
+            MergeDifferent(other);
         }
     }
     /// Keeps only the categories that `other` has a value for, and takes its value where this has none.
@@ -91,14 +91,14 @@ private:
     const CGrammarModel* model = nullptr;
     CPackedGrammarValue value;
 
-    CLayoutRow getRow() const { return getRow(value); }
-    CLayoutRow getRow(CPackedGrammarValue of) const
+    CLayoutRow GetRow() const { return GetRow(value); }
+    CLayoutRow GetRow(CPackedGrammarValue of) const
     {
         return model != nullptr ? model->GetRow(of) : CLayoutRow();
     }
-    int getNamedValue(int category) const;
-    void mergeDifferent(CPackedGrammarValue other);
-    void moveToGrammaticalType(int grammaticalType);
+    int GetNamedValue(int category) const;
+    void MergeDifferent(CPackedGrammarValue other);
+    void MoveToGrammaticalType(int grammaticalType);
 };
 
 } // namespace Morphology

@@ -9,7 +9,7 @@ const CGrammarValue& CGrammarValueImpl::Unwrap(const IGrammarValue& object)
     return Vexo::CheckedCast<CGrammarValueImpl>(&object)->value;
 }
 
-void CGrammarValueImpl::checkCategory(int category) const
+void CGrammarValueImpl::CheckCategory(int category) const
 {
     Vexo::Assert(category >= 0 && category < value.GetCategoryCount());
 }
@@ -26,17 +26,17 @@ int CGrammarValueImpl::GetCategoriesCount() const
 
 Vexo::CUnicodeString CGrammarValueImpl::GetValueName(int category) const
 {
-    const int index = getNamedValue(category);
+    const int index = GetNamedValue(category);
     return index != 0 ? value.GetModel().GetValueName(category, index) : std::u16string_view();
 }
 
 Vexo::CUnicodeString CGrammarValueImpl::GetValueDisplayName(int category) const
 {
-    const int index = getNamedValue(category);
+    const int index = GetNamedValue(category);
     return index != 0 ? value.GetModel().GetValueDisplayName(category, index) : std::u16string_view();
 }
 
-int CGrammarValueImpl::getNamedValue(int category) const
+int CGrammarValueImpl::GetNamedValue(int category) const
 {
     const int index = GetValue(category);
     CheckModel(index < value.GetModel().GetValueCount(category));
@@ -50,7 +50,7 @@ Vexo::CUnicodeString CGrammarValueImpl::GetCategoryName(int category) const
 
 bool CGrammarValueImpl::IsCategoryApplicable(int category) const
 {
-    checkCategory(category);
+    CheckCategory(category);
     return value.HasField(category);
 }
 
@@ -64,7 +64,7 @@ void CGrammarValueImpl::GetValues(Vexo::CArray<int>& values) const
 
 int CGrammarValueImpl::GetValue(int category) const
 {
-    checkCategory(category);
+    CheckCategory(category);
     switch (category) {
     case PartOfSpeechCategory:
         return value.GetPartOfSpeech();

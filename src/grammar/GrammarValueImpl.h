@@ -31,8 +31,8 @@ public:
 private:
     CGrammarValue value;
 
-    void checkCategory(int category) const;
-    int getNamedValue(int category) const;
+    void CheckCategory(int category) const;
+    int GetNamedValue(int category) const;
 };
 
 } // namespace Morphology

@@ -9,7 +9,7 @@ CGrammemeSet::CGrammemeSet(const CGrammarModel& model) : model(&model)
     SetAll();
 }
 
-CGrammemeSet::CBitRange CGrammemeSet::getBits(int category, int value) const
+CGrammemeSet::CBitRange CGrammemeSet::GetBits(int category, int value) const
 {
     const int valueCount = model->GetValueCount(category);
     Vexo::Assert(value >= 0 && value < valueCount);
@@ -17,7 +17,7 @@ CGrammemeSet::CBitRange CGrammemeSet::getBits(int category, int value) const
     return value == 0 ? CBitRange{base, valueCount - 1} : CBitRange{base + value - 1, 1};
 }
 
-int CGrammemeSet::countSetBits(CBitRange range) const
+int CGrammemeSet::CountSetBits(CBitRange range) const
 {
     int count = 0;
     for (int bit = range.first; bit < range.first + range.count; bit++) {
@@ -46,24 +46,24 @@ int CGrammemeSet::GetHashCode() const
 
 bool CGrammemeSet::Has(int category, int value) const
 {
-    return countSetBits(getBits(category, value)) != 0;
+    return CountSetBits(GetBits(category, value)) != 0;
 }
 
 void CGrammemeSet::Add(int category, int value)
 {
-    const CBitRange range = getBits(category, value);
+    const CBitRange range = GetBits(category, value);
     bits.SetRange(range.first, range.count);
 }
 
 void CGrammemeSet::Remove(int category, int value)
 {
-    const CBitRange range = getBits(category, value);
+    const CBitRange range = GetBits(category, value);
     bits.ResetRange(range.first, range.count);
 }
 
 int CGrammemeSet::CountValues(int category) const
 {
-    return countSetBits(getBits(category, 0));
+    return CountSetBits(GetBits(category, 0));
 }
 
 bool CGrammemeSet::ContainsGrammarValue(CPackedGrammarValue value) const

@@ -45,8 +45,8 @@ private:
     const CGrammarModel* model;
     Vexo::CDynamicBitSet<InlineWords> bits;
 
-    CBitRange getBits(int category, int value) const;
-    int countSetBits(CBitRange range) const;
+    CBitRange GetBits(int category, int value) const;
+    int CountSetBits(CBitRange range) const;
 };
 
 /// A set of grammemes as a host sees it. Used by one thread at a time.

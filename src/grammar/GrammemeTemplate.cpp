@@ -25,7 +25,7 @@ CGrammemeTemplate::CGrammemeTemplate(const CGrammarModel& model) : model(model)
     Reset();
 }
 
-void CGrammemeTemplate::checkGrammeme(int category, int value) const
+void CGrammemeTemplate::CheckGrammeme(int category, int value) const
 {
     Vexo::Assert(masks.IsValidIndex(category) && value >= 0 && value <= MaxMaskValue);
 }
@@ -44,7 +44,7 @@ void CGrammemeTemplate::AddGrammeme(std::u16string_view name)
 
 void CGrammemeTemplate::Add(int category, int value)
 {
-    checkGrammeme(category, value);
+    CheckGrammeme(category, value);
     uint32_t& mask = masks[category];
     if (value == 0) {
         mask = AnyValueMask;
@@ -61,7 +61,7 @@ void CGrammemeTemplate::RemoveGrammeme(std::u16string_view name)
 
 void CGrammemeTemplate::Remove(int category, int value)
 {
-    checkGrammeme(category, value);
+    CheckGrammeme(category, value);
     masks[category] &= value == 0 ? 0 : ~BitOf(value);
 }
 
@@ -87,7 +87,7 @@ bool CGrammemeTemplate::HasGrammeme(std::u16string_view name) const
 
 bool CGrammemeTemplate::Has(int category, int value) const
 {
-    checkGrammeme(category, value);
+    CheckGrammeme(category, value);
     return Allows(masks[category], value);
 }
 

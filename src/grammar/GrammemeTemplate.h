@@ -27,7 +27,7 @@ private:
     const CGrammarModel& model;
     Vexo::CFastArray<uint32_t, InlineCategories> masks;
 
-    void checkGrammeme(int category, int value) const;
+    void CheckGrammeme(int category, int value) const;
 };
 
 } // namespace Morphology

@@ -75,10 +75,9 @@ public:
     static constexpr int AnyCaseClass = 7;
     static constexpr uint16_t NoChangeListId = 0;
 
-    CCompositeRule(const CMorphologicalLanguageModel& model, const CCompositeRuleRecord& record) :
-        model(&model), record(record)
-    {
-    }
+    CCompositeRule(const CMorphologicalLanguageModel& model, const CCompositeRuleRecord& record)
+        : model(&model), record(record)
+    {}
 
     /// The compound's value when there is no head, else what the rule adds to the head's.
     CPackedGrammarValue GetGrammarValue() const { return record.grammarValue; }
@@ -88,32 +87,32 @@ public:
     char16_t GetLinkingLetter() const { return record.linkingLetter; }
     /// What to change in the value of the head; may be empty.
     CGrammarChangeList GetChanges() const;
-    bool ReplacesMarkedValues() const { return get(CCompositeRuleRecord::ReplacesMarkedValues) != 0; }
+    bool ReplacesMarkedValues() const { return GetField(CCompositeRuleRecord::ReplacesMarkedValues) != 0; }
     /// Whether the rule may also join parts that are not the whole word.
-    bool JoinsInsideWord() const { return get(CCompositeRuleRecord::JoinsInsideWord) != 0; }
+    bool JoinsInsideWord() const { return GetField(CCompositeRuleRecord::JoinsInsideWord) != 0; }
     TConfidenceMode GetConfidenceMode() const;
     int GetConfidencePercent() const { return record.confidencePercent; }
 
     /// A case class is a `TCaseMode`, or `AnyCaseClass`.
-    int GetCompoundCaseClass() const { return get(CCompositeRuleRecord::CompoundCaseClass); }
+    int GetCompoundCaseClass() const { return GetField(CCompositeRuleRecord::CompoundCaseClass); }
     int GetRequiredCaseClass(TCompoundSide side) const
     {
-        return get(CCompositeRuleRecord::RequiredCaseClass[indexOf(side)]);
+        return GetField(CCompositeRuleRecord::RequiredCaseClass[IndexOf(side)]);
     }
     TRequiredPartKind GetRequiredPartKind(TCompoundSide side) const;
 
     /// The values that a part may have.
     CGrammarValueList GetPartValues(TCompoundSide side) const;
     /// The value that a part takes when the forms of the compound are generated; may be empty.
-    CPackedGrammarValue GetSideValue(TCompoundSide side) const { return record.sideValues[indexOf(side)]; }
+    CPackedGrammarValue GetSideValue(TCompoundSide side) const { return record.sideValues[IndexOf(side)]; }
 
     uint16_t GetIncludingTemplateId(TCompoundSide side) const
     {
-        return record.spellings[indexOf(side)].includingTemplateId;
+        return record.spellings[IndexOf(side)].includingTemplateId;
     }
     uint16_t GetExcludingTemplateId(TCompoundSide side) const
     {
-        return record.spellings[indexOf(side)].excludingTemplateId;
+        return record.spellings[IndexOf(side)].excludingTemplateId;
     }
     /// Whether the text matches the including template of the side and not the excluding one.
     bool MatchesPartText(std::u16string_view text, TCompoundSide side) const;
@@ -135,9 +134,9 @@ private:
     const CMorphologicalLanguageModel* model;
     CCompositeRuleRecord record;
 
-    static size_t indexOf(TCompoundSide side) { return static_cast<size_t>(side); }
-    int get(CCompositeRuleField field) const { return static_cast<int>(field.Get(record.flags)); }
-    int getMergedPartOfSpeech(CPackedGrammarValue partValue) const;
+    static size_t IndexOf(TCompoundSide side) { return static_cast<size_t>(side); }
+    int GetField(CCompositeRuleField field) const { return static_cast<int>(field.Get(record.flags)); }
+    int GetMergedPartOfSpeech(CPackedGrammarValue partValue) const;
 };
 
 } // namespace Morphology

@@ -46,7 +46,7 @@ public:
 
     // Paradigms
 
-    /// The paradigm of invariable words, which the words of a user dictionary also get; may be `NoParadigmId`.
+    /// The paradigm of invariable words, which the words of a user dictionary also get; may be `NoParadigm`.
     int GetUserWordParadigmId() const { return userWordParadigmId; }
     bool HasInflexion(int inflexionSetId, int endingId) const
     {
@@ -77,7 +77,10 @@ public:
     // Recognition
 
     bool HasModifierPrograms() const { return !modifierPrograms.IsEmpty(); }
-    CModifierProgramIterator GetModifierPrograms() const { return CModifierProgramIterator(modifierPrograms); }
+    CModifierProgramIterator GetModifierPrograms() const
+    {
+        return CModifierProgramIterator(modifierPrograms);
+    }
 
     // Paradigm pages and the paradigm builder
 
@@ -97,7 +100,7 @@ private:
     bool isEmpty = true;
     TModelIdentity identity{};
     TLanguageId language = Ulmar::Languages::Neutral;
-    int userWordParadigmId;
+    int userWordParadigmId = CStemAttributes::NoParadigm;
 
     CGrammarModel grammar;
     CGParadigmModel paradigms{*this};
@@ -119,8 +122,8 @@ private:
     CRecordTable16 questions;
     CRecordTable16 questionStrings;
 
-    void bindTables(const CModelHeader& header);
-    void collectFunctionWords();
+    void BindTables(const CModelHeader& header);
+    void CollectFunctionWords();
 };
 
 } // namespace Morphology

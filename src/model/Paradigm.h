@@ -1,13 +1,10 @@
 #pragma once
 
+#include "dictionary/Stem.h"
 #include "model/ParadigmModel.h"
 #include "model/rules/WordList.h"
 
 namespace Morphology {
-
-class CStemDictionary;
-struct CStem;
-struct CStemAttributes;
 
 enum class TGenerationResult {
     Made = 0,
@@ -48,8 +45,8 @@ public:
     /// What a lexeme with a stem of this value says beyond its paradigm; empty for nothing.
     CPackedGrammarValue GetLemmaGrammarValue(CPackedGrammarValue stemValue) const;
 
-    /// Replaces `stems` by one stem per rule, each with the attributes of `source` that no rule decides. Stops
-    /// at the first rule that fails, leaving what it has made and a blank stem for that rule.
+    /// Replaces `stems` by one stem per rule, each with the attributes of `source` that no rule decides.
+    /// Stops at the first rule that fails, leaving what it has made and a blank stem for that rule.
     bool GenerateForms(std::u16string_view lemma, const CStemAttributes& source,
                        const CStemDictionary* dictionary, Vexo::CArray<CStem>& stems) const;
     /// Changes `stem` only on success. Raises `ERR_LC_STEM_BEGINS_WITH_ARABIC_VOWELS`.
@@ -62,10 +59,10 @@ private:
     CParadigmRecord record;
     int id;
 
-    bool hasRuleList() const;
-    CTableView<uint32_t> getRuleList() const;
-    bool isLemmaOfStem(std::u16string_view lemma, std::u16string_view stem, const CGRuleEntry& rule) const;
-    TGenerationResult generateStem(std::u16string_view lemma, int ruleIndex, CPackedGrammarValue lexemeValue,
+    bool HasRuleList() const;
+    CTableView<uint32_t> GetRuleList() const;
+    bool IsLemmaOfStem(std::u16string_view lemma, std::u16string_view stem, const CGRuleEntry& rule) const;
+    TGenerationResult GenerateStem(std::u16string_view lemma, int ruleIndex, CPackedGrammarValue lexemeValue,
                                    CStem& stem) const;
 };
 
@@ -78,7 +75,8 @@ public:
     CGRuleEntry GetRule(int ruleIndex) const { return paradigm.GetRule(ruleIndex); }
 
     /// Appends the distinct lemmas of the paradigm from which the rule may have made the stem, and tells
-    /// whether `lemmas` has any. Dictionaries store positions in this list, so its order is part of the format.
+    /// whether `lemmas` has any. Dictionaries store positions in this list, so its order is part of the
+    /// format.
     bool ReverseApply(std::u16string_view stem, int ruleIndex, CWordList& lemmas) const;
 
 private:

@@ -47,7 +47,7 @@ private:
     int entry = 0;
     int nextBit = 0;
 
-    bool hasMaskBit(int bit) const;
+    bool HasMaskBit(int bit) const;
 };
 
 } // namespace Morphology

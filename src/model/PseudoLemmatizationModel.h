@@ -54,7 +54,10 @@ struct CGuessNodeRecord {
     uint32_t child = NoNode;
     uint32_t firstScore = 0;
 
-    constexpr int GetChildCount() const { return static_cast<int>(countAndLabel & ((1 << ChildCountBits) - 1)); }
+    constexpr int GetChildCount() const
+    {
+        return static_cast<int>(countAndLabel & ((1 << ChildCountBits) - 1));
+    }
     constexpr uint32_t GetLabel() const { return countAndLabel >> ChildCountBits; }
 };
 static_assert(sizeof(CGuessNodeRecord) == 12);
@@ -90,9 +93,9 @@ private:
     CByteView children;
     CByteView scores;
 
-    int64_t getParadigmScore(int paradigmId, uint16_t endingId) const;
-    int getStemScore(int paradigmId, int ruleIndex, std::u16string_view stem) const;
-    bool followLabel(CBranch& branch, char16_t label) const;
+    int64_t GetParadigmScore(int paradigmId, uint16_t endingId) const;
+    int GetStemScore(int paradigmId, int ruleIndex, std::u16string_view stem) const;
+    bool FollowLabel(CBranch& branch, char16_t label) const;
 };
 
 } // namespace Morphology
