@@ -23,6 +23,10 @@ constexpr int KeysPerRow = 32;
 constexpr int NoKey = 0;
 constexpr int FirstKey = 1;
 
+/// These have neither case nor equivalents, and there are too many of them to ask about each.
+constexpr CLetterRange Ideographs = {u'\u3400', u'\u9FFF'};
+constexpr CLetterRange HangulSyllables = {u'\uAC00', u'\uD7A3'};
+
 /// From here on lie the presentation forms and the full-width and half-width forms.
 constexpr char16_t FirstCompatibilityForm = u'\uFB00';
 
@@ -83,11 +87,13 @@ private:
 
     void Describe(char16_t letter, CEntry& entry) const
     {
-        entry.letter = letter;
+        entry.letter = entry.lower = entry.upper = entry.normal = entry.unaccented = letter;
+        if (Ideographs.Has(letter) || HangulSyllables.Has(letter)) {
+            return;
+        }
         entry.lower = cases.Lower(letter);
         entry.upper = cases.Upper(letter);
         entry.normal = NormalForm(letter);
-        entry.unaccented = letter;
         entry.symbolCase = LookUpCase(letter);
         entry.isOptionalVowel = (LettersSets::IsArabicVowel(letter) || HebrewPoints.Has(letter)) &&
                                 (language.name.id == Languages::Neutral || language.letters.Has(letter));
