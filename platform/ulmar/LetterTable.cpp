@@ -213,6 +213,18 @@ const CLetterTable::TPage& CLetterTable::FillPage(int index) const
     return GetOrMake(pages[index], [&] { return CPageBuilder(*this, index).Build(); });
 }
 
+std::u16string CLetterTable::GetCompoundLetters() const
+{
+    std::u16string letters;
+    for (const CText& text : texts) {
+        if (text.field == &CEntry::expansion) {
+            letters += text.letter;
+        }
+    }
+    std::ranges::sort(letters);
+    return letters;
+}
+
 bool CLetterTable::AreKeyboardNeighbours(char16_t first, char16_t second) const
 {
     const int firstKey = Entry(Entry(first).lower).key;

@@ -101,6 +101,8 @@ public:
         return TextOr(entry.expansion, entry.letter);
     }
     bool IsCompoundLetter(char16_t letter) const { return Entry(letter).expansion != NoText; }
+    /// Every compound letter, ascending, whether or not the alphabet has it.
+    std::u16string GetCompoundLetters() const;
 
     /// Whether the letter is a vowel mark that the language usually leaves unwritten.
     bool IsOptionalVowel(char16_t letter) const { return Entry(letter).isOptionalVowel; }

@@ -72,8 +72,8 @@ bool CSpecialLetters::HasExpansion(std::u16string_view text) const
 
 void CSpecialLetters::BuildCompoundLetters()
 {
-    for (const char16_t letter : Ulmar::Languages::GetAlphabet(language)) {
-        if (!letters.IsCompoundLetter(letter)) {
+    for (const char16_t letter : letters.GetCompoundLetters()) {
+        if (!Ulmar::Languages::GetAlphabet(language).Has(letter)) {
             continue;
         }
         const std::u16string_view expansion = letters.ExpandCompoundLetter(letter);

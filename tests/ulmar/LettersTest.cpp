@@ -127,6 +127,18 @@ TEST(Letters, CompoundLettersAreSpelledOut)
                                              });
 }
 
+TEST(Letters, TheListOfCompoundLettersIsComplete)
+{
+    const CLetterTable& table = CLetterTable::Of(German);
+    std::u16string expected;
+    for (char16_t letter = 0; letter < 0xFFFF; ++letter) {
+        if (table.ExpandCompoundLetter(letter).size() > 1) {
+            expected += letter;
+        }
+    }
+    EXPECT_EQ(ToUtf8(table.GetCompoundLetters()), ToUtf8(expected));
+}
+
 TEST(Letters, OptionalVowelsAreDroppedWhereTheLanguageHasThem)
 {
     ExpectConversions(DropOptionalVowels, {
