@@ -15,6 +15,7 @@ enum class TTrigramTable : uint32_t {
 };
 
 constexpr int TrigramTableCount = 3;
+constexpr unsigned TrigramLength = 3;
 constexpr char16_t TrigramBoundary = u'\uFFFD';
 
 } // namespace Morphology

@@ -10,7 +10,6 @@ using namespace TrigramFormat;
 
 namespace {
 
-constexpr size_t TrigramLength = 3;
 /// The tables of more letters would not fit a section, and their size would overflow.
 constexpr int MaxLetterCount = 4096;
 

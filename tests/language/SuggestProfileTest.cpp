@@ -1,0 +1,72 @@
+#include "language/SuggestProfile.h"
+
+#include "testkit/ByteWriter.h"
+#include "tests/support/Errors.h"
+#include "vexo/io/Archive.h"
+#include "vexo/io/MemoryFile.h"
+
+using namespace Morphology;
+
+namespace {
+
+CSuggestProfile Load(const TestKit::TBytes& bytes)
+{
+    Vexo::CMemoryFile file(bytes);
+    Vexo::CArchive archive(file, Vexo::TArchiveDirection::Loading);
+    CSuggestProfile profile;
+    profile.Serialize(archive);
+    return profile;
+}
+
+TestKit::CByteWriter PenaltiesEqualToTheirIndexes()
+{
+    TestKit::CByteWriter bytes;
+    for (int i = 0; i < 31; i++) {
+        bytes.Append<int32_t>(i);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(SuggestProfile, ReadsHandWrittenBytesAndKeepsTheLaterOfTwoEqualPairs)
+{
+    auto bytes = PenaltiesEqualToTheirIndexes();
+    bytes.Append<int32_t>(0).Append<int32_t>(2);
+    bytes.AppendText(u"ab").Append<int32_t>(7).AppendText(u"ab").Append<int32_t>(-9);
+    const CSuggestProfile profile = Load(bytes.Bytes());
+    EXPECT_EQ(profile.GetPenalty(TSuggestPenalty::DeleteOther), 13);
+    EXPECT_EQ(profile.GetPenalty(TSuggestPenalty::TwoHardSubstitutions), 30);
+    EXPECT_EQ(profile.FindLetterPairPenalty(u'b', u'a'), -9);
+    EXPECT_EQ(profile.FindLetterPairPenalty(u'a', u'c'), std::nullopt);
+}
+
+TEST(SuggestProfile, SurvivesAnArchiveWithItsPairsInOrder)
+{
+    CSuggestProfile profile;
+    profile.SetPenalty(TSuggestPenalty::Umlaut, 1);
+    profile.AddReplacement({u"ough", u"uff", 40000});
+    profile.AddReplacement({u"", u"", 0});
+    profile.SetLetterPairPenalty(u'z', u's', 3);
+    profile.SetLetterPairPenalty(u'c', u'k', 2);
+
+    Vexo::CMemoryFile file;
+    Vexo::CArchive archive(file, Vexo::TArchiveDirection::Storing);
+    profile.Serialize(archive);
+    archive.Close();
+    const TestKit::TBytes bytes = file.TakeBytes();
+    EXPECT_TRUE(Load(bytes) == profile);
+
+    TestKit::CByteWriter pairs;
+    pairs.AppendText(u"ck").Append<int32_t>(2).AppendText(u"sz").Append<int32_t>(3);
+    EXPECT_EQ(TestKit::TBytes(bytes.end() - pairs.Size(), bytes.end()), pairs.Bytes());
+}
+
+TEST(SuggestProfile, RefusesACountThatCannotBeRight)
+{
+    for (const auto& [replacements, pairs] : {std::pair(-1, 0), {0, -1}, {INT32_MAX, 0}, {0, 1}}) {
+        auto bytes = PenaltiesEqualToTheirIndexes();
+        bytes.Append<int32_t>(replacements).Append<int32_t>(pairs);
+        EXPECT_CHECK_ERROR(Load(bytes.Bytes()), Vexo::ERR_BAD_ARCHIVE);
+    }
+}
