@@ -1,6 +1,6 @@
 #include "dictionary/StemAttributesStorage.h"
 
-#include "vexo/io/Archive.h"
+#include "dictionary/WriteValues.h"
 
 #include <cstdlib>
 
@@ -48,12 +48,6 @@ T ReadValue(const CByteView& table, uint16_t index)
     std::array<std::byte, sizeof(T)> bytes;
     std::memcpy(bytes.data(), table.Slice(index * sizeof(T), sizeof(T)).Bytes().data(), sizeof(T));
     return std::bit_cast<T>(bytes);
-}
-
-template<class T>
-void WriteValues(Vexo::CArchive& archive, std::span<const T> values)
-{
-    archive.Write(values.data(), Vexo::Detail::CheckedArraySize(static_cast<int64_t>(values.size_bytes())));
 }
 
 } // namespace
@@ -109,9 +103,9 @@ void CStemAttributesStorage::Write(Vexo::CArchive& archive) const
     Vexo::Assert(archive.GetPosition() % IndexTreeFormat::Alignment == 0);
     const int paddingUnits = units.Size() % (IndexTreeFormat::Alignment / UnitSize);
     const int64_t grammarValuesOffset = RecordsStart + (int64_t{units.Size()} + paddingUnits) * UnitSize;
-    const int64_t caseMasksOffset = grammarValuesOffset + std::ssize(std::as_bytes(grammarValues.Values()));
+    const int64_t caseMasksOffset = grammarValuesOffset + std::ssize(std::as_bytes(grammarValues.Values().Span()));
     archive << static_cast<uint32_t>(grammarValuesOffset) << static_cast<uint32_t>(caseMasksOffset);
-    WriteValues(archive, units.Span());
+    WriteValues(archive, units);
     if (paddingUnits != 0) {
         archive << uint16_t{0};
     }

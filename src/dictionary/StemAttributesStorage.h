@@ -26,7 +26,7 @@ private:
     class CValueTable {
     public:
         uint16_t Intern(const T& value);
-        std::span<const T> Values() const { return values; }
+        const Vexo::CArray<T>& Values() const { return values; }
 
     private:
         struct CHash {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dictionary/Stem.h"
+#include "vexo/Object.h"
+#include "vexo/io/Archive.h"
+#include "vexo/io/File.h"
+#include "vexo/io/TempFile.h"
+
+#include <span>
+
+namespace Morphology {
+
+enum class TDuplicates { Keep, Drop };
+
+/// Stems in the order of `CStem::Compare`, in a temporary file that goes with this object. It is written once
+/// and then read from the start as often as needed. One thread uses it at a time. Reading a stream that is
+/// not open for reading, or writing one that is not open for writing, is an internal error.
+class CSortedStream final : public Vexo::IObject {
+public:
+    CSortedStream() = default;
+    ~CSortedStream() override;
+
+    /// Empties the stream.
+    void OpenForWriting();
+    /// Ends the writing. The next stem read is the first.
+    void OpenForReading() { Rewind(); }
+    void Rewind();
+    /// False at the end.
+    bool ReadNext(CStem& stem);
+
+    // These two replace the contents and leave the stream open for reading.
+
+    /// Stems out of order are an internal error. Of equal ones, `Drop` keeps the first.
+    void WriteSorted(std::span<const CStem* const> stems, TDuplicates duplicates);
+    /// All of both streams, but for the stems of the first that the second has too.
+    void Merge(CSortedStream& first, CSortedStream& second);
+
+    // These two append what is left to read in their inputs.
+
+    void CopyFrom(CSortedStream& other);
+    /// The stems of the first stream that the second lacks. Returns whether any was left out.
+    bool Subtract(CSortedStream& first, CSortedStream& second);
+
+private:
+    Vexo::CTemporaryFileName path;
+    Vexo::CFile file;
+    Vexo::CArchive archive;
+
+    void MergeRecords(CSortedStream& first, CSortedStream& second);
+};
+
+} // namespace Morphology
