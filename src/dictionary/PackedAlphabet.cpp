@@ -12,7 +12,7 @@ constexpr uint8_t RunBit = 0x80;
 constexpr size_t MaxChunkLength = RunBit - 1;
 constexpr size_t MinRunLength = 3;
 
-size_t RunLength(std::span<const uint8_t> bytes)
+size_t RunLength(std::span<const std::byte> bytes)
 {
     size_t length = 0;
     while (length < std::min(bytes.size(), MaxChunkLength) && bytes[length] == bytes[0]) {
@@ -21,10 +21,11 @@ size_t RunLength(std::span<const uint8_t> bytes)
     return length;
 }
 
-size_t LiteralLength(std::span<const uint8_t> bytes)
+size_t LiteralLength(std::span<const std::byte> bytes)
 {
     size_t length = 0;
-    while (length < std::min(bytes.size(), MaxChunkLength) && RunLength(bytes.subspan(length)) < MinRunLength) {
+    while (length < std::min(bytes.size(), MaxChunkLength) &&
+           RunLength(bytes.subspan(length)) < MinRunLength) {
         length++;
     }
     return length;
@@ -38,7 +39,7 @@ void CPackedAlphabet::Save(const Vexo::CUnicodeSet& letters, Vexo::CArchive& arc
     Vexo::CArchive unpacked(file, Vexo::TArchiveDirection::Storing);
     unpacked << letters;
     unpacked.Close();
-    const std::vector<uint8_t> packed = Pack(file.Bytes());
+    const std::vector<std::byte> packed = Pack(file.Bytes());
     archive.Write(packed.data(), static_cast<int>(packed.size()));
 }
 
@@ -56,17 +57,17 @@ Vexo::CUnicodeSet CPackedAlphabet::Load(const CByteView& packed)
     return letters;
 }
 
-std::vector<uint8_t> CPackedAlphabet::Pack(std::span<const uint8_t> bytes)
+std::vector<std::byte> CPackedAlphabet::Pack(std::span<const std::byte> bytes)
 {
-    std::vector<uint8_t> packed;
+    std::vector<std::byte> packed;
     while (!bytes.empty()) {
         size_t length = RunLength(bytes);
         if (length >= MinRunLength) {
-            packed.push_back(static_cast<uint8_t>(RunBit | length));
+            packed.push_back(static_cast<std::byte>(RunBit | length));
             packed.push_back(bytes.front());
         } else {
             length = LiteralLength(bytes);
-            packed.push_back(static_cast<uint8_t>(length));
+            packed.push_back(static_cast<std::byte>(length));
             packed.insert(packed.end(), bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(length));
         }
         bytes = bytes.subspan(length);
@@ -74,18 +75,18 @@ std::vector<uint8_t> CPackedAlphabet::Pack(std::span<const uint8_t> bytes)
     return packed;
 }
 
-std::vector<uint8_t> CPackedAlphabet::Unpack(const CByteView& packed)
+std::vector<std::byte> CPackedAlphabet::Unpack(const CByteView& packed)
 {
-    std::vector<uint8_t> bytes;
+    std::vector<std::byte> bytes;
     for (int64_t offset = 0; offset < packed.Size();) {
         const auto head = packed.Read<uint8_t>(offset++);
         const size_t length = head & MaxChunkLength;
         if ((head & RunBit) != 0) {
-            bytes.insert(bytes.end(), length, packed.Read<uint8_t>(offset++));
+            bytes.insert(bytes.end(), length, packed.Read<std::byte>(offset++));
             continue;
         }
         for (size_t i = 0; i < length; i++) {
-            bytes.push_back(packed.Read<uint8_t>(offset++));
+            bytes.push_back(packed.Read<std::byte>(offset++));
         }
     }
     return bytes;

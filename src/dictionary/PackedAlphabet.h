@@ -18,8 +18,8 @@ public:
     static void Save(const Vexo::CUnicodeSet& letters, Vexo::CArchive& archive);
     static Vexo::CUnicodeSet Load(const CByteView& packed);
 
-    static std::vector<uint8_t> Pack(std::span<const uint8_t> bytes);
-    static std::vector<uint8_t> Unpack(const CByteView& packed);
+    static std::vector<std::byte> Pack(std::span<const std::byte> bytes);
+    static std::vector<std::byte> Unpack(const CByteView& packed);
 };
 
 } // namespace Morphology

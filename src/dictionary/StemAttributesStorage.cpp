@@ -45,9 +45,7 @@ unsigned ClassOfConfidence(int confidence)
 template<class T>
 T ReadValue(const CByteView& table, uint16_t index)
 {
-    std::array<std::byte, sizeof(T)> bytes;
-    std::memcpy(bytes.data(), table.Slice(index * sizeof(T), sizeof(T)).Bytes().data(), sizeof(T));
-    return std::bit_cast<T>(bytes);
+    return table.Read<T>(index * int64_t{sizeof(T)});
 }
 
 } // namespace
@@ -103,7 +101,8 @@ void CStemAttributesStorage::Write(Vexo::CArchive& archive) const
     Vexo::Assert(archive.GetPosition() % IndexTreeFormat::Alignment == 0);
     const int paddingUnits = units.Size() % (IndexTreeFormat::Alignment / UnitSize);
     const int64_t grammarValuesOffset = RecordsStart + (int64_t{units.Size()} + paddingUnits) * UnitSize;
-    const int64_t caseMasksOffset = grammarValuesOffset + std::ssize(std::as_bytes(grammarValues.Values().Span()));
+    const int64_t caseMasksOffset =
+        grammarValuesOffset + std::ssize(std::as_bytes(grammarValues.Values().Span()));
     archive << static_cast<uint32_t>(grammarValuesOffset) << static_cast<uint32_t>(caseMasksOffset);
     WriteValues(archive, units);
     if (paddingUnits != 0) {

@@ -19,8 +19,8 @@ struct CMatchState {
 };
 
 /// Decides, one letter at a time, whether the dictionary's spelling may stand for the word's. The word may
-/// leave out accents and Arabic vowels, spell out compound letters and use katakana for hiragana, as far as its
-/// flags allow. The filter borrows the word and never changes.
+/// leave out accents and Arabic vowels, spell out compound letters and use katakana for hiragana, as far as
+/// its flags allow. The filter borrows the word and never changes.
 class CDictionaryFilter {
 public:
     static constexpr int TypicalVariantCount = 32;
@@ -40,7 +40,8 @@ public:
 
     int GetWordLength() const { return word.Length(); }
 
-    /// The letters that a matching key may start with, each once. With `ExactVowels` the word must not be empty.
+    /// The letters that a matching key may start with, each once. With `ExactVowels` the word must not be
+    /// empty.
     TLetterVariants GetLetterVariants() const;
 
     /// Moves the state past a dictionary letter. After a failure the state tells only how far the word went:
@@ -66,7 +67,7 @@ public:
                MatchKatakana(letter, state);
     }
 
-    /// No letter outside this range matches at a position inside the word, or moves the state. It is mostly one
+    /// No letter outside this range matches at a position, or moves the state. It is mostly one
     /// letter, which spares a walk from trying every edge of a node.
     CLetterRange GetMatchingRange(int position) const;
 
@@ -83,6 +84,10 @@ private:
 inline CDictionaryFilter::CLetterRange CDictionaryFilter::GetMatchingRange(int position) const
 {
     constexpr CLetterRange AnyLetter{1, UINT16_MAX};
+    if (position == word.Length()) {
+        return {Ulmar::LettersSets::ArabicVowelLetters.front(),
+                Ulmar::LettersSets::ArabicVowelLetters.back()};
+    }
     const char16_t input = word.lower[position];
     if (!word.flags.Has(TAnalysisFlag::ExactVowels) || word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) ||
         IsKatakana(input)) {

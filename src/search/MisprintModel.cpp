@@ -5,7 +5,8 @@ namespace Morphology {
 using namespace MisprintFormat;
 
 CMisprintModel::CMisprintModel(const CByteView& bytes)
-    : tree(bytes.From(bytes.Read<uint32_t>(TreeField))), table(bytes.From(bytes.Read<uint32_t>(TableField))),
+    : tree(bytes.From(bytes.Read<uint32_t>(TreeField))),
+      table(bytes.From(bytes.Read<uint32_t>(TableField))),
       strings(table.From(table.Read<uint32_t>(StringsField)))
 {}
 
@@ -22,17 +23,13 @@ CMisprintLeaf CMisprintModel::GetLeaf(uint32_t entry) const
     leaf.caseMode = static_cast<TCaseMode>(flags >> CaseModeShift & CaseModeMask);
     leaf.replacement = strings.TerminatedText(record.Read<uint16_t>(ReplacementField) * UnitSize);
 
-    auto nextWord = [&record, offset = OptionalFieldsStart]() mutable {
-        return record.Read<uint32_t>(std::exchange(offset, offset + sizeof(uint32_t)));
-    };
+    int offset = OptionalFieldsStart;
     if ((flags & HasGrammarValueBit) != 0) {
-        leaf.grammarValue.word0 = nextWord();
-        leaf.grammarValue.word1 = nextWord();
+        leaf.grammarValue = record.Read<CPackedGrammarValue>(offset);
+        offset += sizeof(CPackedGrammarValue);
     }
     if (leaf.caseMode == TCaseMode::Explicit) {
-        for (uint32_t& word : leaf.caseMask.words) {
-            word = nextWord();
-        }
+        leaf.caseMask = record.Read<CUpperCaseMask>(offset);
     }
     return leaf;
 }

@@ -6,8 +6,8 @@
 
 namespace Morphology {
 
-/// Walks a tree along a word and calls `action(key, leaf link, state)` for each key that matches a beginning of
-/// the word, depth first. The empty key is never found. An object serves one search on one thread.
+/// Walks a tree along a word and calls `action(key, leaf link, state)` for each key that matches a beginning
+/// of the word, depth first. The empty key is never found. An object serves one search on one thread.
 template<class TAction>
 class CPrefixWalk {
 public:
@@ -78,13 +78,10 @@ private:
         if (node.EndsKey()) {
             Report(node.GetEdge(index++).link, length, state);
         }
-        char16_t lastLetter = UINT16_MAX;
-        if (!IsAtEnd(state)) {
-            const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
-            index = std::max(index, node.LowerBound(range.first));
-            lastLetter = range.last;
-        }
-        for (; index < node.Size() && node.GetFirstLetter(index) <= lastLetter; index++) {
+        continues |= IsAtEnd(state) && index < node.Size();
+        const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
+        index = std::max(index, node.LowerBound(range.first));
+        for (; index < node.Size() && node.GetFirstLetter(index) <= range.last; index++) {
             VisitEdge(node.GetEdge(index), length, state);
         }
     }
@@ -131,7 +128,8 @@ inline bool IsSearchable(const CWordView& word)
 
 /// Runs a `CPrefixWalk`, unless there is nothing to search for.
 template<class TAction>
-bool WalkPrefixes(const CIndexTree& tree, const CWordView& word, TAction action, TCutKeys cutKeys = TCutKeys::Reject)
+bool WalkPrefixes(const CIndexTree& tree, const CWordView& word, TAction action,
+                  TCutKeys cutKeys = TCutKeys::Reject)
 {
     return IsSearchable(word) && CPrefixWalk<TAction>(tree, word, action, cutKeys).Run();
 }
