@@ -1,0 +1,87 @@
+// Turns a table of word forms into a language-data file. In a test:
+//
+//     const CTestFolder folder;
+//     const auto path = TestKit::WriteLanguage(folder.Path(), Ulmar::Languages::English, {
+//         {u"go", u"go", u"PartOfSpeech=Verb|Tense=Present"},
+//         {u"go", u"went", u"PartOfSpeech=Verb|Tense=Past"},
+//     });
+//
+// docs/making-languages.md tells what is derived from the rows, and how. Any thread may call these functions.
+#pragma once
+
+#include "dictionary/Stem.h"
+#include "testkit/compiler/Lexicon.h"
+#include "ulmar/LanguageId.h"
+#include "vexo/UnicodeString.h"
+
+#include <functional>
+
+namespace TestKit {
+
+class CLanguageFileWriter;
+class CModelWriter;
+
+/// A way in which people often miswrite. Both texts are written as in a word.
+struct CMisprint {
+    enum class TPlace { WholeWord, Beginning, End };
+
+    std::u16string wrong;
+    std::u16string right;
+    TPlace place = TPlace::WholeWord;
+};
+
+struct CCompilerOptions {
+    /// Any two words, or more, may be joined by hyphens; the last one is inflected.
+    bool joinsWithHyphen = true;
+    /// Nouns may be written together, directly or with one of `nounLinkingLetters` between them.
+    bool joinsNouns = false;
+    std::u16string nounLinkingLetters;
+
+    /// Unknown words may be guessed to be of these parts of speech.
+    std::vector<std::u16string> guessedPartsOfSpeech{u"Noun", u"Verb", u"Adjective", u"Adverb",
+                                                     u"Invariable"};
+    /// Writes the tables that rank guesses.
+    bool scoresGuesses = true;
+
+    /// Slips of the hand are listed for so many of the most frequent forms. Rows without a count get none.
+    int misprintedFormCount = 2000;
+    std::vector<CMisprint> misprints;
+
+    /// Gives the stems of the n-th lexeme, from 1, the stem value n. Otherwise all have 0.
+    bool numbersLexemes = false;
+
+    /// Sees the model when it is otherwise complete: add composite rules, word templates and the like here.
+    std::function<void(CModelWriter& model)> extendModel;
+    /// May change the confidence (100), flags, frequency and stem value that the stems of a lexeme will get.
+    std::function<void(std::u16string_view lemma, Morphology::CStemAttributes& attributes)> adjustLexeme;
+    /// Sees the file before it is written: add or replace parts, and set flags, here.
+    std::function<void(CLanguageFileWriter& file)> extendFile;
+};
+
+/// A lexeme that the file does not hold.
+struct CSkippedLexeme {
+    std::u16string lemma;
+    std::u16string partOfSpeech;
+    /// Completes "left out because ...".
+    std::string_view reason;
+};
+
+struct CCompiledLanguage {
+    Vexo::CUnicodeString path;
+    /// Of what the file holds; a repeated row counts once.
+    int lexemeCount = 0;
+    int formCount = 0;
+    int paradigmCount = 0;
+    int endingCount = 0;
+    std::vector<CSkippedLexeme> skipped;
+};
+
+/// Writes the file into an existing folder, under the name by which the engine looks for that language.
+CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId language, const CLexicon& lexicon,
+                                  const CCompilerOptions& options = {});
+
+/// The same for a fixture: answers the path, and throws `std::runtime_error` if a lexeme had to be left out.
+Vexo::CUnicodeString WriteLanguage(std::u16string_view folder, TLanguageId language, const CLexicon& lexicon,
+                                   const CCompilerOptions& options = {});
+
+} // namespace TestKit
