@@ -8,8 +8,6 @@
 
 namespace Morphology {
 
-class CStem;
-template<class T>
 class CSortedStream;
 
 /// Puts parts, whose content it doesn't look at, together into a language-data file. One thread uses it.
@@ -35,6 +33,6 @@ private:
 };
 
 /// Writes a language-data file that holds the stems, as its main dictionary, and their alphabet.
-void ComposeStemDictionaryFile(TLanguageId language, Vexo::CBaseFile& target, CSortedStream<CStem>& stems);
+void ComposeStemDictionaryFile(TLanguageId language, Vexo::CBaseFile& target, CSortedStream& stems);
 
 } // namespace Morphology

@@ -31,7 +31,7 @@ public:
     TAnalysisFlags GetFlags() const { return flags; }
 
     /// For a dictionary search; valid while this word lives unchanged.
-    CWordView View() const { return {lowerCase, written, flags, GetLanguage(), &data->GetSpecialLetters()}; }
+    CWordView View() const { return {lowerCase, written, flags, &data->GetSpecialLetters()}; }
 
     /// `length` letters from `start` on, with exactly these flags. They are not prepared again.
     CPreparedWord GetPart(int start, int length, TAnalysisFlags partFlags) const;

@@ -2,8 +2,7 @@
 
 #include "testkit/ByteWriter.h"
 #include "tests/support/Errors.h"
-#include "vexo/io/Archive.h"
-#include "vexo/io/MemoryFile.h"
+#include "vexo/io/ArchiveToBytes.h"
 
 using namespace Morphology;
 
@@ -50,11 +49,7 @@ TEST(SuggestProfile, SurvivesAnArchiveWithItsPairsInOrder)
     profile.SetLetterPairPenalty(u'z', u's', 3);
     profile.SetLetterPairPenalty(u'c', u'k', 2);
 
-    Vexo::CMemoryFile file;
-    Vexo::CArchive archive(file, Vexo::TArchiveDirection::Storing);
-    profile.Serialize(archive);
-    archive.Close();
-    const TestKit::TBytes bytes = file.TakeBytes();
+    const auto bytes = Vexo::ArchiveToBytes([&](Vexo::CArchive& archive) { profile.Serialize(archive); });
     EXPECT_TRUE(Load(bytes) == profile);
 
     TestKit::CByteWriter pairs;

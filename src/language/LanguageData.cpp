@@ -1,0 +1,213 @@
+#include "language/LanguageData.h"
+
+#include "base/Identifiers.h"
+#include "base/LanguageTable.h"
+#include "dictionary/StemDictionary.h"
+#include "model/LanguageModel.h"
+
+namespace Morphology {
+
+namespace {
+
+/// Adds every letter that a word may begin with to match a key of the tree.
+void AddRootLetterVariants(Vexo::CUnicodeSet& set, const CIndexTree& tree, const Ulmar::CLetterTable& letters)
+{
+    for (const char16_t rootLetter : tree.GetRootLetters()) {
+        if (rootLetter == IndexTreeFormat::EndOfKey) {
+            continue;
+        }
+        for (const char16_t letter : {rootLetter, letters.ConvertToUpperCase(rootLetter)}) {
+            set.Add(letter);
+            set.Add(letters.DropAccent(letter));
+            set.Add(letters.ExpandCompoundLetter(letter).front());
+        }
+    }
+}
+
+void AddFirstLetters(Vexo::CUnicodeSet& set, const CWordTemplate& wordTemplate, const CTemplateTables& lists)
+{
+    const bool beginsBeforeSuffix =
+        !wordTemplate.IsWholeWord() && (lists.GetList(wordTemplate.prefixListId).CollectFirstLetters(set) ||
+                                        lists.GetList(wordTemplate.middleListId).CollectLetters(set));
+    if (!beginsBeforeSuffix) {
+        lists.GetList(wordTemplate.suffixListId).CollectFirstLetters(set);
+    }
+}
+
+Vexo::CUnicodeSet CollectTemplateLetters(const CMorphologicalLanguageModel& model)
+{
+    Vexo::CUnicodeSet set;
+    const CTemplateTables& lists = model.GetTemplates();
+    for (const CWordTemplate wordTemplate : model.GetWordTemplates()) {
+        if (!wordTemplate.IsWholeWord()) {
+            lists.GetList(wordTemplate.prefixListId).CollectLetters(set);
+            lists.GetList(wordTemplate.middleListId).CollectLetters(set);
+        }
+        lists.GetList(wordTemplate.suffixListId).CollectLetters(set);
+    }
+    return set;
+}
+
+} // namespace
+
+CLanguageData::CLanguageData(TLanguageId language, std::u16string_view modelOnlyPath,
+                             std::u16string_view dataPath,
+                             std::unique_ptr<CUserDictionarySource> userDictionary)
+    : language(language),
+      isUserDictionaryOnly(modelOnlyPath.empty() && dataPath.empty()),
+      userDictionary(std::move(userDictionary))
+{
+    Vexo::Assert(modelOnlyPath.empty() || dataPath.empty());
+    if (isUserDictionaryOnly) {
+        OpenUserDictionaryAlone();
+    } else if (modelOnlyPath.empty()) {
+        OpenLanguageDataFile(dataPath, TKyzOpenMode::Full);
+        OpenUserDictionary();
+    } else {
+        OpenLanguageDataFile(modelOnlyPath, TKyzOpenMode::HeaderOnly);
+        OpenUserDictionary();
+    }
+    specialLetters = CSpecialLetters::Get(GetLanguage(), alphabet);
+    CollectWordLetters();
+}
+
+CLanguageSupport CLanguageData::GetLanguageSupport() const
+{
+    const CLanguageTableEntry* const entry = model != nullptr ? FindLanguageTableEntry(language) : nullptr;
+    if (entry == nullptr) {
+        return {TSupportLevel::Supported, language};
+    }
+    if (language == Ulmar::Languages::Universal) {
+        return {TSupportLevel::None, language};
+    }
+    return {entry->isFullySupported ? TSupportLevel::FullySupported : TSupportLevel::Supported, language};
+}
+
+CDictionaryInfo CLanguageData::GetDictionaryInfo() const
+{
+    CDictionaryInfo info;
+    info.alphabet = alphabet;
+    if (file.IsMapped()) {
+        const CKyzFileHeader& header = file.GetHeader();
+        info.flags = header.flags;
+        info.value = header.value;
+        info.wordCount1 = header.wordCount1;
+        info.wordCount2 = header.wordCount2;
+    } else if (const CUserDictionaryRef dictionary = GetUserDictionary()) {
+        const CKyxFileHeader& header = dictionary->GetHeader();
+        info.userDictionaryFlags = header.conversionOption;
+        info.wordCount1 = header.entryCount;
+        info.wordCount2 = header.entryCount;
+    }
+    if (model != nullptr) {
+        info.linkingLetters = model->GetLinkingLetters();
+        if (model->GetParadigmModel().HasInflexionWeights()) {
+            info.flags.Set(TKyzFileFlag::HasFormWeights);
+        }
+    }
+    return info;
+}
+
+bool CLanguageData::HasPart(TLanguageDataPart part) const
+{
+    return part == TLanguageDataPart::UserDictionary ? static_cast<bool>(GetUserDictionary())
+                                                     : file.HasPart(part);
+}
+
+const Vexo::CUnicodeSet& CLanguageData::GetTemplateLetters() const
+{
+    if (!hasTemplateLetters.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(templateLettersMutex);
+        if (model != nullptr && !hasTemplateLetters.load(std::memory_order_relaxed)) {
+            templateLetters = CollectTemplateLetters(*model);
+        }
+        hasTemplateLetters.store(true, std::memory_order_release);
+    }
+    return templateLetters;
+}
+
+void CLanguageData::OpenUserDictionaryAlone()
+{
+    if (userDictionary == nullptr) {
+        return;
+    }
+    const Vexo::CUnicodeString& path = userDictionary->GetPath();
+    switch (userDictionary->GetFileKind()) {
+    case TDictionaryFileKind::NoFile:
+    case TDictionaryFileKind::Archive:
+    case TDictionaryFileKind::Compiled:
+    case TDictionaryFileKind::OldFormat:
+        OpenUserDictionary();
+        return;
+    case TDictionaryFileKind::LanguageData:
+        OpenLanguageDataFile(path, TKyzOpenMode::Full);
+        return;
+    case TDictionaryFileKind::UnsupportedOldFormat:
+        Vexo::GenerateCheck(ERR_LC_NOT_SUPPORTED_LEGACY_DICTIONARY_FILE, path);
+    case TDictionaryFileKind::Invalid:
+        Vexo::GenerateCheck(ERR_LC_INVALID_DICTIONARY_FILE, path);
+    }
+    Vexo::GenerateInternalError(u"unknown kind of dictionary file");
+}
+
+void CLanguageData::OpenLanguageDataFile(std::u16string_view path, TKyzOpenMode mode)
+{
+    file.Open(path, mode);
+    if (language == Ulmar::Languages::None) {
+        language = file.GetHeader().language;
+    }
+    Vexo::Check(language == file.GetHeader().language, ERR_LC_INVALID_DICTIONARY_FILE, path);
+    alphabet |= file.GetAlphabet();
+    if (file.GetLanguageModel() != nullptr && !file.GetLanguageModel()->IsEmpty()) {
+        model = file.GetLanguageModel();
+    }
+}
+
+void CLanguageData::OpenUserDictionary()
+{
+    if (userDictionary == nullptr) {
+        return;
+    }
+    userDictionary->SetLanguage(language, model);
+    try {
+        userDictionary->Reload();
+    } catch (const Vexo::CCheckException&) {
+        Vexo::GenerateCheck(ERR_LC_INVALID_DICTIONARY_FILE, userDictionary->GetPath());
+    }
+    if (const CUserDictionaryRef dictionary = GetUserDictionary()) {
+        if (language == Ulmar::Languages::None) {
+            language = dictionary->GetHeader().language;
+        }
+        alphabet |= dictionary->GetAlphabet();
+    }
+}
+
+void CLanguageData::CollectWordLetters()
+{
+    const Ulmar::CLetterTable& letters = specialLetters->GetLetterTable();
+    for (const auto part : {TLanguageDataPart::MainDictionary, TLanguageDataPart::SecondDictionary}) {
+        if (const CStemDictionary* const dictionary = GetStemDictionary(part)) {
+            AddRootLetterVariants(wordLetters, dictionary->GetTree(), letters);
+        }
+    }
+    if (const CUserDictionaryRef dictionary = GetUserDictionary()) {
+        AddRootLetterVariants(wordLetters, dictionary->GetDictionary().GetTree(), letters);
+    }
+    if (GetWordFormIndex() != nullptr && HasFileFlag(TKyzFileFlag::HasWholeWordIndex)) {
+        AddRootLetterVariants(wordLetters, *GetWordFormIndex(), letters);
+    }
+    if (model != nullptr) {
+        for (const CWordTemplate wordTemplate : model->GetWordTemplates()) {
+            AddFirstLetters(wordLetters, wordTemplate, model->GetTemplates());
+        }
+    }
+}
+
+CLanguageDataPin::CLanguageDataPin(const CLanguageData& data)
+{
+    for (int stripe = 0; stripe < ThreadStripeCount; stripe++) {
+        references[stripe] = CLanguageDataRef(&data, stripe);
+    }
+}
+
+} // namespace Morphology
