@@ -1,0 +1,189 @@
+#include "forms/DictionaryForm.h"
+
+#include "forms/FormServices.h"
+#include "forms/GrammarValueFilters.h"
+#include "forms/StemText.h"
+#include "model/LanguageModel.h"
+
+namespace Morphology {
+
+namespace {
+
+/// The product of two compact qualities, either of which may be zero.
+int MultiplyCompact(int left, int right)
+{
+    if (left == MinCompactQuality || right == MinCompactQuality) {
+        return MinCompactQuality;
+    }
+    return std::max(left + right, MinCompactLogWeight);
+}
+
+} // namespace
+
+CGRuleEntry CDictionaryForm::GetRule(const CMorphologicalLanguageModel& model) const
+{
+    return model.GetParadigmModel()
+        .GetParadigm(stem.attributes.paradigmId)
+        .GetRule(stem.attributes.ruleIndex);
+}
+
+bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, int position)
+{
+    if (const CMorphologicalLanguageModel* const model = FindLanguageModel()) {
+        if (GetRule(*model).IsRare() ||
+            model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId)[position].IsRare()) {
+            flags |= TVariantFlag::Rare;
+        }
+    }
+    if (!stem.attributes.isSuggestible) {
+        flags |= TVariantFlag::NotForSuggestions;
+    }
+    if (stem.attributes.needsLinkingLetter) {
+        flags |= TVariantFlag::LinkingLetter;
+    }
+    return AddVariant({value, flags, position});
+}
+
+// Text and letter case
+
+void CDictionaryForm::CalculateText(Vexo::CTextBuffer& result) const
+{
+    Vexo::Assert(info.endingId < NoEndingId);
+    // The ending is read first: if that fails, the form must not be left with half a text.
+    const std::u16string_view ending = GetEndingText(*GetLanguageData(), info.endingId);
+    result = stem.text;
+    result += ending;
+}
+
+void CDictionaryForm::CalculateFormCase(CFormCase& result) const
+{
+    InitCaseOfStemWord(stem, GetTextBuffer(), GetLanguage(), result);
+}
+
+int CDictionaryForm::GetWordLength() const
+{
+    if (IsTextCalculated()) {
+        return GetTextBuffer().Length();
+    }
+    return stem.text.Length() + Vexo::Length(GetEndingText(*GetLanguageData(), info.endingId));
+}
+
+int CDictionaryForm::GetTextLength() const
+{
+    return info.textLength != OwnLength ? info.textLength : GetWordLength();
+}
+
+bool CDictionaryForm::IsFirstLetterNotUpper() const
+{
+    return stem.attributes.caseMode == TCaseMode::Lower || CInternalForm::IsFirstLetterNotUpper();
+}
+
+TCaseMode CDictionaryForm::GetCaseMode() const
+{
+    // Only after a stem in capitals does the ending have a say.
+    const TCaseMode mode = stem.attributes.caseMode;
+    return mode != TCaseMode::AllUpper ? mode : CInternalForm::GetCaseMode();
+}
+
+// The lexeme
+
+bool CDictionaryForm::IsLemmaForm() const
+{
+    const CMorphologicalLanguageModel* const model = FindLanguageModel();
+    if (model == nullptr) {
+        return true;
+    }
+    const int lemmaEndingId =
+        model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId).GetLemmaEndingId();
+    return lemmaEndingId != NoEndingId && lemmaEndingId == info.endingId;
+}
+
+Vexo::CPtr<ILexeme> CDictionaryForm::GetLexeme() const
+{
+    if (info.dictionaryKind == TDictionaryKind::None) {
+        return MakeLexemeOfGuess(*GetLanguageData(), info.analysisFlags, stem, info.endingId);
+    }
+    return MakeLexemeOfStem(*GetLanguageData(), info.analysisFlags, stem,
+                            GetVariantFlags(0).Without(TVariantFlag::Rare));
+}
+
+Vexo::CUnicodeString CDictionaryForm::GetLemmaText() const
+{
+    return IsLemmaForm() ? GetText() : CInternalForm::GetLemmaText();
+}
+
+Vexo::CUnicodeString CDictionaryForm::GetSourceName() const
+{
+    const CMorphologicalLanguageModel* const model = FindLanguageModel();
+    if (model == nullptr) {
+        return {};
+    }
+    return model->GetParadigmModel().GetParadigmName(stem.attributes.paradigmId);
+}
+
+void CDictionaryForm::GetCompoundParts(TAnalysisFlags flags, Vexo::CArray<CFormPart>& parts) const
+{
+    CGrammarValueArray values;
+    for (const CFormVariant& variant : GetVariants()) {
+        values.Add(variant.value);
+    }
+    // Built aside, since the old parts may hold the last reference to this form.
+    Vexo::CArray<CFormPart> found;
+    Vexo::CArray<CFormPart> partsOfCompound;
+    for (const auto& compound : FindCompoundsOfWord(*GetLanguageData(), flags, GetText(), values)) {
+        compound->GetCompoundParts(flags, partsOfCompound);
+        found.AddAll(partsOfCompound);
+    }
+    parts = std::move(found);
+}
+
+// Weights
+
+int CDictionaryForm::GetStoredCompactValue(int variant) const
+{
+    const int position = GetVariant(variant).paradigmFormIndex;
+    const CGParadigmModel& paradigms = GetRequiredModel(*GetLanguageData()).GetParadigmModel();
+    if (paradigms.HasInflexionWeights()) {
+        const auto weights = paradigms.GetInt16List(stem.attributes.inflexionSetId);
+        if (!weights.IsEmpty()) {
+            return weights[position];
+        }
+    }
+    return QualityToCompact(1.0 / paradigms.GetStemInflexions(stem.attributes.inflexionSetId).Size());
+}
+
+double CDictionaryForm::GetLogQuality(int variant) const
+{
+    CheckVariantIndex(variant);
+    const CMorphologicalLanguageModel* const model = FindLanguageModel();
+    if (model == nullptr) {
+        return 0;
+    }
+    return CompactToLogQuality(MultiplyCompact(GetRule(*model).quality, GetStoredCompactValue(variant)));
+}
+
+double CDictionaryForm::GetVariantLogWeight(int variant) const
+{
+    CheckVariantIndex(variant);
+    const CMorphologicalLanguageModel* const model = FindLanguageModel();
+    if (model == nullptr || GetLanguageData()->IsUserDictionaryOnly()) {
+        return 0;
+    }
+    if (info.dictionaryKind == TDictionaryKind::None) {
+        return CompactToLogQuality(stem.attributes.frequency);
+    }
+    const int stemWeight = MultiplyCompact(stem.attributes.frequency, GetRule(*model).quality);
+    return CompactToLogQuality(MultiplyCompact(stemWeight, GetStoredCompactValue(variant)));
+}
+
+double CDictionaryForm::GetQuality(int variant) const
+{
+    return LogQualityToQuality(GetLogQuality(variant));
+}
+
+double CDictionaryForm::GetVariantWeight(int variant) const
+{
+    return LogQualityToQuality(GetVariantLogWeight(variant));
+}
+
+} // namespace Morphology

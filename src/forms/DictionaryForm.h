@@ -1,0 +1,77 @@
+#pragma once
+
+#include "dictionary/KeptStem.h"
+#include "forms/InternalForm.h"
+#include "model/ParadigmRecords.h"
+
+namespace Morphology {
+
+/// What a dictionary form has besides its stem.
+struct CDictionaryFormInfo {
+    int endingId = EmptyEndingId;
+    /// What `GetTextLength` answers: the letters, or Korean syllables, of the word that the form was found
+    /// in.
+    int textLength = CInternalForm::OwnLength;
+    /// The flag of the form's inflexion.
+    bool isPrimary = false;
+    /// `None` for a guess.
+    TDictionaryKind dictionaryKind = TDictionaryKind::None;
+    /// Handed on when the form makes its lexeme.
+    TAnalysisFlags analysisFlags{};
+};
+
+/// A stem, from a dictionary or guessed, with one ending. Making one in lower case costs one allocation and
+/// builds neither its text nor its pattern. It keeps a user dictionary that the stem is from alive, so make
+/// it while the search still holds that dictionary.
+class CDictionaryForm final : public CInternalForm {
+public:
+    CDictionaryForm(const CLanguageData& data, const CStem& stem, const CDictionaryFormInfo& info)
+        : CInternalForm(&data, TFormType::Dictionary), dictionary(stem.dictionary), stem(stem), info(info)
+    {}
+
+    /// Adds the reading of the inflexion at `position` of the stem's set, with the flags that the stem, its
+    /// rule and the inflexion give. Answers as `AddVariant` does.
+    bool AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, int position);
+
+    const CStem& GetStem() const { return stem; }
+    int GetEndingId() const { return info.endingId; }
+    bool IsPrimary() const { return info.isPrimary; }
+    TDictionaryKind GetDictionaryKind() const { return info.dictionaryKind; }
+    /// Whether the form is spelled like its lemma; without a model every form is.
+    bool IsLemmaForm() const;
+
+    /// How likely the variant is among the forms of its stem, as a compact quality.
+    int GetStoredCompactValue(int variant) const;
+    /// Replaces the frequency of the stem, as the ranking of guesses does.
+    void SetCompactQuality(int16_t quality) { stem.attributes.frequency = quality; }
+
+    const CDictionaryForm* AsDictionaryForm() const override { return this; }
+    int GetWordLength() const override;
+    bool IsFirstLetterNotUpper() const override;
+
+    TCaseMode GetCaseMode() const override;
+    Vexo::CPtr<ILexeme> GetLexeme() const override;
+    uint32_t GetStemValue() const override { return stem.attributes.stemValue; }
+    Vexo::CUnicodeString GetLemmaText() const override;
+    void GetCompoundParts(TAnalysisFlags flags, Vexo::CArray<CFormPart>& parts) const override;
+    double GetQuality(int variant) const override;
+    double GetLogQuality(int variant) const override;
+    int GetStemLength() const override { return stem.text.Length(); }
+    int GetTextLength() const override;
+    double GetVariantWeight(int variant) const override;
+    double GetVariantLogWeight(int variant) const override;
+    Vexo::CUnicodeString GetSourceName() const override;
+    int GetConfidence() const override { return stem.attributes.confidence; }
+
+private:
+    /// Keeps alive what the stem points to.
+    CStemDictionaryPtr dictionary;
+    CStem stem;
+    CDictionaryFormInfo info;
+
+    void CalculateText(Vexo::CTextBuffer& result) const override;
+    void CalculateFormCase(CFormCase& result) const override;
+    CGRuleEntry GetRule(const CMorphologicalLanguageModel& model) const;
+};
+
+} // namespace Morphology

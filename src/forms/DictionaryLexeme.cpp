@@ -1,0 +1,276 @@
+#include "forms/DictionaryLexeme.h"
+
+#include "forms/DictionaryForm.h"
+#include "forms/StemText.h"
+#include "model/LanguageModel.h"
+
+namespace Morphology {
+
+namespace {
+
+/// The first stem that makes the lemma.
+const CStem& FindLemmaStem(const CLanguageData& data, std::span<const CStem> stems)
+{
+    const CGParadigmModel& paradigms = GetRequiredModel(data).GetParadigmModel();
+    const auto found = std::find_if(stems.begin(), stems.end(), [&](const CStem& stem) {
+        return paradigms.GetStemInflexions(stem.attributes.inflexionSetId).HasLemma();
+    });
+    Vexo::Assert(found != stems.end());
+    return *found;
+}
+
+/// The value of the form that an inflexion makes of a stem with the value `partial`.
+CGrammarValue CompleteValue(CGrammarValue partial, const CInflexion& inflexion)
+{
+    partial.Merge(inflexion.grammarValue);
+    partial.FillDefaultValues();
+    return partial;
+}
+
+/// Calls `visit(inflexion, position, value)` for each form of one stem that the filter accepts, for as long
+/// as it answers true. Tells whether it always did.
+template<class TVisitor>
+bool VisitInflexions(const CStemInflexions& inflexions, const CGrammarValue& partial,
+                     const IGrammarValueFilter* filter, TVisitor visit)
+{
+    for (int position = 0; position < inflexions.Size(); position++) {
+        const CInflexion inflexion = inflexions[position];
+        if (!inflexion.HasForm()) {
+            continue;
+        }
+        const CGrammarValue value = CompleteValue(partial, inflexion);
+        if (Passes(filter, value) && !visit(inflexion, position, value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CInflexion GetLemmaInflexion(const CStemInflexions& inflexions)
+{
+    Vexo::Assert(inflexions.HasLemma());
+    const CInflexion inflexion = inflexions.GetLemmaInflexion();
+    Vexo::Assert(inflexion.HasForm());
+    return inflexion;
+}
+
+} // namespace
+
+CDictionaryLexeme::CDictionaryLexeme(const CLanguageData& data, const CStem& stem, TVariantFlags variantFlags,
+                                     TAnalysisFlags analysisFlags)
+    : CLexeme(data),
+      dictionary(stem.dictionary),
+      currentStem(stem),
+      dictionaryKind(stem.GetDictionaryKind()),
+      variantFlags(variantFlags),
+      analysisFlags(analysisFlags)
+{
+    Vexo::Assert(data.GetLanguageModel() != nullptr &&
+                 stem.attributes.paradigmId != CStemAttributes::NoParadigm);
+}
+
+CDictionaryLexeme::CDictionaryLexeme(const CLanguageData& data, Vexo::CArray<CStem> allStems,
+                                     TVariantFlags variantFlags, TAnalysisFlags analysisFlags)
+    : CDictionaryLexeme(data, FindLemmaStem(data, allStems), variantFlags, analysisFlags)
+{
+    stems = std::move(allStems);
+}
+
+const CGParadigmModel& CDictionaryLexeme::GetParadigmModel() const
+{
+    return GetLanguageModel().GetParadigmModel();
+}
+
+CGParadigm CDictionaryLexeme::GetParadigm() const
+{
+    return GetParadigmModel().GetParadigm(GetParadigmId());
+}
+
+// Stems
+
+CStemInflexions CDictionaryLexeme::GetInflexions(const CStem& stem) const
+{
+    return GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId);
+}
+
+CGrammarValue CDictionaryLexeme::GetStemGrammarValue(const CStem& stem) const
+{
+    CGrammarValue value = GetParadigmModel().GetParadigmGrammarValue(GetParadigmId());
+    value.Merge(stem.attributes.grammarValue);
+    return value;
+}
+
+TVariantFlags CDictionaryLexeme::GetStemFlags(const CStem& stem) const
+{
+    return variantFlags | GetAlphabetFlags(stem.text, GetLanguageData().GetLanguage());
+}
+
+std::span<const CStem> CDictionaryLexeme::PrepareParadigmStems() const
+{
+    if (stems.IsEmpty()) {
+        // Taken for a lemma, any other stem would give the forms of a word that does not exist.
+        Vexo::Assert(GetInflexions(currentStem).HasLemma());
+        Vexo::CArray<CStem> generated;
+        Vexo::Assert(
+            GetParadigm().GenerateForms(GetLemmaStem(), currentStem.attributes, dictionary.Get(), generated));
+        currentStem = FindLemmaStem(GetLanguageData(), generated);
+        stems = std::move(generated);
+    }
+    return stems.Span();
+}
+
+void CDictionaryLexeme::SetCaseMode(TCaseMode mode)
+{
+    Vexo::Assert(mode >= TCaseMode::Lower && mode < TCaseMode::Explicit);
+    PrepareParadigmStems();
+    currentStem.attributes.SetKind(mode);
+    for (CStem& stem : stems) {
+        stem.attributes.SetKind(mode);
+    }
+}
+
+// The lemma
+
+int CDictionaryLexeme::GetLemmaEndingId() const
+{
+    return GetInflexions(currentStem).GetLemmaEndingId();
+}
+
+Vexo::CTextBuffer CDictionaryLexeme::GetLemmaStem() const
+{
+    return BuildLemmaText(currentStem, GetLanguageData(), GetLemmaEndingId());
+}
+
+Vexo::CUnicodeString CDictionaryLexeme::GetLemmaText(TCaseType caseType) const
+{
+    Vexo::Assert(caseType >= TCaseType::Normal && caseType <= TCaseType::Lower);
+    const TLanguageId language = GetLanguageData().GetLanguage();
+    const Vexo::CTextBuffer lemma = GetLemmaStem();
+    if (caseType == TCaseType::Lower ||
+        (caseType == TCaseType::Normal && currentStem.attributes.caseMode == TCaseMode::Lower)) {
+        return ComposeForHost(lemma, language);
+    }
+    CFormCase lemmaCase;
+    InitCaseOfStemWord(currentStem, lemma, language, lemmaCase);
+    Vexo::CTextBuffer spelling;
+    Vexo::Assert(lemmaCase.SpellInCaseType(language, caseType, lemma, spelling, CaseOnlySpelling));
+    return ComposeForHost(spelling, language);
+}
+
+CGrammarValue CDictionaryLexeme::GetLexemeGrammarValue() const
+{
+    return CompleteValue(GetStemGrammarValue(currentStem), GetLemmaInflexion(GetInflexions(currentStem)));
+}
+
+Vexo::CPtr<CInternalForm> CDictionaryLexeme::CreateLemmaForm() const
+{
+    const CStemInflexions inflexions = GetInflexions(currentStem);
+    const CInflexion inflexion = GetLemmaInflexion(inflexions);
+    return MakeForm(currentStem, GetStemFlags(currentStem), inflexion, inflexions.GetLemmaPosition(),
+                    CompleteValue(GetStemGrammarValue(currentStem), inflexion));
+}
+
+// The paradigm
+
+Vexo::CPtr<CInternalForm> CDictionaryLexeme::MakeForm(const CStem& stem, TVariantFlags flags,
+                                                      const CInflexion& inflexion, int position,
+                                                      const CGrammarValue& value) const
+{
+    auto form = Vexo::MakePtr<CDictionaryForm>(GetLanguageData(), stem,
+                                               CDictionaryFormInfo{.endingId = inflexion.endingId,
+                                                                   .isPrimary = inflexion.IsPrimary(),
+                                                                   .dictionaryKind = dictionaryKind,
+                                                                   .analysisFlags = analysisFlags});
+    form->AddDictionaryVariant(value, flags, position);
+    form->FinishVariants();
+    return form;
+}
+
+/// Hands `visit` each new form that the filter accepts, for as long as it answers true.
+template<class TVisitor>
+void CDictionaryLexeme::VisitForms(const IGrammarValueFilter* filter, TVisitor visit) const
+{
+    for (const CStem& stem : PrepareParadigmStems()) {
+        const CGrammarValue partial = GetStemGrammarValue(stem);
+        if (!PassesPartial(filter, partial)) {
+            continue;
+        }
+        const TVariantFlags flags = GetStemFlags(stem);
+        const auto makeForm = [&](const CInflexion& inflexion, int position, const CGrammarValue& value) {
+            return visit(MakeForm(stem, flags, inflexion, position, value));
+        };
+        if (!VisitInflexions(GetInflexions(stem), partial, filter, makeForm)) {
+            return;
+        }
+    }
+}
+
+void CDictionaryLexeme::EnumerateForms(IInternalFormCollector& collector,
+                                       const IGrammarValueFilter* filter) const
+{
+    VisitForms(filter, [&](Vexo::CPtr<CInternalForm> form) {
+        collector.AddForm(std::move(form));
+        return true;
+    });
+}
+
+Vexo::CPtr<CInternalForm> CDictionaryLexeme::BuildForm(const CGrammarValue& value) const
+{
+    if (value == GetLexemeGrammarValue()) {
+        return CreateLemmaForm();
+    }
+    const CExactGrammarValueFilter filter(GetLanguageModel().MakeGrammarValue(value.GetPacked()));
+    Vexo::CPtr<CInternalForm> first;
+    VisitForms(&filter, [&](Vexo::CPtr<CInternalForm> form) {
+        first = std::move(form);
+        return false;
+    });
+    return first;
+}
+
+CGrammarValueArray CDictionaryLexeme::GetFormGrammarValues(const IGrammarValueFilter* filter) const
+{
+    CGrammarValueArray values;
+    const auto addValue = [&](const CInflexion&, int, const CGrammarValue& value) {
+        if (!values.Has(value)) {
+            values.Add(value);
+        }
+        return true;
+    };
+    // The values follow from the rules alone, so no stem has to be generated.
+    for (CGParadigmFormIterator rules(GetParadigmModel(), currentStem); rules.MoveToNextRule();) {
+        CGrammarValue partial = rules.GetParadigm().GetGrammarValue();
+        partial.Merge(rules.GetPartialValue().GetPacked());
+        if (PassesPartial(filter, partial)) {
+            VisitInflexions(rules.GetInflexions(), partial, filter, addValue);
+        }
+    }
+    return values;
+}
+
+// The lexeme as a whole
+
+TLexemeSource CDictionaryLexeme::GetLexemeSource() const
+{
+    return dictionaryKind == TDictionaryKind::User ? TLexemeSource::UserDictionary
+                                                   : TLexemeSource::LanguageData;
+}
+
+bool CDictionaryLexeme::IsEqual(const ILexeme* other) const
+{
+    const auto* const lexeme = dynamic_cast<const CDictionaryLexeme*>(other);
+    return lexeme != nullptr && lexeme->dictionaryKind == dictionaryKind &&
+           CStem::Compare(lexeme->currentStem, currentStem) == 0;
+}
+
+double CDictionaryLexeme::GetQuality() const
+{
+    return CompactToQuality(currentStem.attributes.frequency);
+}
+
+double CDictionaryLexeme::GetLogQuality() const
+{
+    return CompactToLogQuality(currentStem.attributes.frequency);
+}
+
+} // namespace Morphology

@@ -1,0 +1,23 @@
+// The word that a stem makes with an ending, and its letter case. Any thread may call these functions.
+#pragma once
+
+#include "dictionary/Stem.h"
+#include "language/LanguageData.h"
+#include "text/FormCase.h"
+
+namespace Morphology {
+
+/// Empty for the empty ending and for the ids of forms that don't exist; only other ids need a model.
+std::u16string_view GetEndingText(const CLanguageData& data, int endingId);
+
+/// The stem followed by the ending, in lower case.
+inline Vexo::CTextBuffer BuildLemmaText(const CStem& stem, const CLanguageData& data, int endingId)
+{
+    return {stem.text, GetEndingText(data, endingId)};
+}
+
+/// The pattern of `word`, which is the stem followed by an ending. A stem in capitals takes its ending in
+/// lower case, as in "CDs", in every language but Greek.
+void InitCaseOfStemWord(const CStem& stem, std::u16string_view word, TLanguageId language, CFormCase& result);
+
+} // namespace Morphology

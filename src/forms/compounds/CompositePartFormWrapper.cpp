@@ -1,0 +1,25 @@
+#include "forms/compounds/CompositePartFormWrapper.h"
+
+namespace Morphology {
+
+CCompositePartFormWrapper::CCompositePartFormWrapper(Vexo::CPtr<CInternalForm> form,
+                                                     const CVariantSet& acceptedVariants)
+    : CInternalForm(form->GetLanguageData(), form->GetFormType(), form->GetLanguage()),
+      wrapped(std::move(form))
+{
+    for (const int index : acceptedVariants) {
+        const CFormVariant& variant = wrapped->GetVariant(index);
+        Vexo::Assert(AddVariant({variant.value, variant.flags}));
+        wrappedIndexes.Add(index);
+    }
+    FinishVariants();
+    SetCoveredLength(wrapped->GetCoveredLength());
+}
+
+int CCompositePartFormWrapper::ToWrapped(int variant) const
+{
+    CheckVariantIndex(variant);
+    return wrappedIndexes[variant];
+}
+
+} // namespace Morphology
