@@ -61,12 +61,12 @@ struct MORPHOLOGY_API IEngine : virtual Vexo::IObject {
     // Folders and files
 
     /// The folders that are searched for language-data files. The first that holds a language's file wins.
-    virtual void GetStandardDictionaryFolders(CStringArray& folders) const = 0;
+    virtual void GetStandardDictionaryFolders(TStringArray& folders) const = 0;
     /// The first of them; an internal error when there is none.
     virtual Vexo::CUnicodeString GetStandardDictionaryFolder() const = 0;
     /// Replaces the folders, scans them and forgets the shared data; does nothing when the list is the same.
     /// Neither the list nor its first entry may be empty.
-    virtual void SetStandardDictionaryFolders(const CStringArray& folders) = 0;
+    virtual void SetStandardDictionaryFolders(const TStringArray& folders) = 0;
     virtual void SetStandardDictionaryFolder(std::u16string_view folder) = 0;
     /// Appends a folder and scans all again. Languages that are open keep their data.
     virtual void AddStandardDictionaryFolder(std::u16string_view folder) = 0;
@@ -87,16 +87,16 @@ struct MORPHOLOGY_API IEngine : virtual Vexo::IObject {
     virtual Vexo::CUnicodeString GetDictionaryPath(TLanguageId language, TDictionaryPathKind kind) const = 0;
     /// Appends the language-data file and, if there is one, the user dictionary. Raises
     /// `ERR_LC_NO_STANDARD_DICTIONARY` unless the language is available.
-    virtual void GetLanguageFiles(TLanguageId language, CStringArray& paths) const = 0;
+    virtual void GetLanguageFiles(TLanguageId language, TStringArray& paths) const = 0;
 
     // User dictionaries
 
     /// Appends the paths of the user dictionaries that the available languages have.
-    virtual void ListUserDictionaries(CStringArray& paths) const = 0;
+    virtual void ListUserDictionaries(TStringArray& paths) const = 0;
     /// Takes in what other processes changed in the user dictionaries of the shared languages.
     virtual void ReloadUserDictionaries() = 0;
     /// The lock files that the engine may create for the user dictionary at this path.
-    virtual void GetLockFileNames(std::u16string_view dictionaryPath, CStringArray& paths) const = 0;
+    virtual void GetLockFileNames(std::u16string_view dictionaryPath, TStringArray& paths) const = 0;
 
     /// Writes a dictionary of the words, replacing the target. Without a callback, words that cannot be
     /// stored are skipped.
@@ -119,7 +119,7 @@ struct MORPHOLOGY_API IEngine : virtual Vexo::IObject {
 
     /// Replaces the contents of `suggestions` by those of `forms` that `word` may be a misspelling of, each
     /// with its price: the lower, the likelier. Needs no language-data file.
-    virtual void SuggestByWordForms(TLanguageId language, std::u16string_view word, const CStringArray& forms,
+    virtual void SuggestByWordForms(TLanguageId language, std::u16string_view word, const TStringArray& forms,
                                     Vexo::CMap<Vexo::CUnicodeString, int>& suggestions) const = 0;
 
     // The logarithmic scale of qualities. It has steps of 1/1024; 0 is a quality of 1, and -32 one of 0.

@@ -14,9 +14,9 @@ namespace Morphology {
 
 struct IParadigmBuilder;
 
-using CFormArray = Vexo::CArray<Vexo::CPtr<IForm>>;
-using CLexemeArray = Vexo::CArray<Vexo::CPtr<ILexeme>>;
-using CStringArray = Vexo::CArray<Vexo::CUnicodeString>;
+using TFormArray = Vexo::CArray<Vexo::CPtr<IForm>>;
+using TLexemeArray = Vexo::CArray<Vexo::CPtr<ILexeme>>;
+using TStringArray = Vexo::CArray<Vexo::CUnicodeString>;
 
 enum class TLanguageCapability : uint32_t {
     /// Lexemes can be shown as pages of HTML and XML.
@@ -67,15 +67,16 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     /// Whether the word is spelled correctly. Roman numerals are; numbers in digits are not.
     virtual CWordCheckResult CheckWord(std::u16string_view word, TAnalysisFlags flags = {}) const = 0;
     /// Every way to read the word: as a form of a dictionary word, by a word template, or as a compound.
-    virtual void Analyse(std::u16string_view word, TAnalysisFlags flags, CFormArray& forms) const = 0;
+    virtual void Analyse(std::u16string_view word, TAnalysisFlags flags, TFormArray& forms) const = 0;
     /// The dictionary words that the word is a form of. The fastest way to a lemma, but a lexeme may be
     /// listed more than once, and templates and compounds are not tried.
-    virtual void Lemmatize(std::u16string_view word, TAnalysisFlags flags, CLexemeArray& lexemes) const = 0;
+    virtual void Lemmatize(std::u16string_view word, TAnalysisFlags flags, TLexemeArray& lexemes) const = 0;
     /// The lexemes of the forms that `Analyse` finds, each once.
-    virtual void GetLexemes(std::u16string_view word, TAnalysisFlags flags, CLexemeArray& lexemes) const = 0;
-    /// The dictionary words of which the word is a form with every grammeme of `value`, each once.
-    virtual void GetLexemesWithGrammarValue(std::u16string_view word, const IGrammarValue& value,
-                                            TAnalysisFlags flags, CLexemeArray& lexemes) const = 0;
+    virtual void GetLexemes(std::u16string_view word, TAnalysisFlags flags, TLexemeArray& lexemes) const = 0;
+    /// The dictionary words whose lemma the word is and whose grammar is compatible with `value`, each once.
+    /// Null accepts any grammar.
+    virtual void GetLexemesWithGrammarValue(std::u16string_view word, const IGrammarValue* value,
+                                            TAnalysisFlags flags, TLexemeArray& lexemes) const = 0;
     /// The lengths, ascending, of the beginnings of `text` that are dictionary words. Returns whether all of
     /// the text can be continued to a longer word.
     virtual bool FindDictionaryPrefixes(std::u16string_view text, TAnalysisFlags flags,
@@ -83,14 +84,14 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
 
     /// Guesses from its ending what form an unknown word is; the dictionaries are not consulted. A guessed
     /// lemma has at least `minStemLength` letters before its ending.
-    virtual void PseudoAnalyse(std::u16string_view word, TAnalysisFlags flags, CFormArray& forms,
+    virtual void PseudoAnalyse(std::u16string_view word, TAnalysisFlags flags, TFormArray& forms,
                                int minStemLength = 1) const = 0;
     /// The same guesses as lexemes, one for each paradigm that the word could follow.
-    virtual void PseudoLemmatize(std::u16string_view word, TAnalysisFlags flags, CLexemeArray& lexemes,
+    virtual void PseudoLemmatize(std::u16string_view word, TAnalysisFlags flags, TLexemeArray& lexemes,
                                  int minStemLength = 1) const = 0;
     /// The corrections that the language's list of typical misprints gives. `values`, unless null, gets the
-    /// grammar value that the list has for each.
-    virtual void CorrectMisprints(std::u16string_view word, CStringArray& corrections,
+    /// grammar value that the list has for each, or null.
+    virtual void CorrectMisprints(std::u16string_view word, TStringArray& corrections,
                                   Vexo::CArray<Vexo::CPtr<IGrammarValue>>* values = nullptr) const = 0;
     /// Reserved: always an internal error.
     virtual void UnsupportedOperation() const = 0;
@@ -100,15 +101,15 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     /// Analyses the beginnings of `text` that have the given lengths, which must not decrease. `forms` gets
     /// the results, shortest first, and `counts` their number for each length.
     virtual void AnalysePrefixes(std::u16string_view text, TAnalysisFlags flags,
-                                 const Vexo::CArray<int>& lengths, CFormArray& forms,
+                                 const Vexo::CArray<int>& lengths, TFormArray& forms,
                                  Vexo::CArray<int>& counts) const = 0;
     /// The ways to see the word as two parts.
     virtual void SplitCompound(std::u16string_view word, TAnalysisFlags flags,
                                Vexo::CArray<CFormPart>& parts) const = 0;
     /// The compounds that the rules of the language make of two forms without a linking letter.
-    virtual void BuildCompoundForms(const IForm& left, const IForm& right, CFormArray& forms) const = 0;
+    virtual void BuildCompoundForms(const IForm& left, const IForm& right, TFormArray& forms) const = 0;
     /// The same with the part's linking letter. None when a side is null.
-    virtual void BuildCompoundFormsFromPart(const CFormPart& part, CFormArray& forms) const = 0;
+    virtual void BuildCompoundFormsFromPart(const CFormPart& part, TFormArray& forms) const = 0;
     /// Whether a rule joins the two sides with this linking letter, 0 for none. A side whose form is null is
     /// taken as its text, which then must not be empty; at least one side must have a form.
     virtual bool CheckCompoundParts(std::u16string_view leftText, const IForm* left,
@@ -120,7 +121,7 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     // language's data; names and ids are what a host should store.
 
     virtual int GetCategoryCount() const = 0;
-    virtual void GetCategoryNames(CStringArray& names) const = 0;
+    virtual void GetCategoryNames(TStringArray& names) const = 0;
     virtual Vexo::CUnicodeString GetCategoryName(int category) const = 0;
     virtual uint32_t GetCategoryId(int category) const = 0;
     /// These two raise `ERR_LC_UNKNOWN_CATEGORY` for an unknown name.
@@ -131,7 +132,7 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
 
     /// "Undefined" is counted and listed.
     virtual int GetValueCount(int category) const = 0;
-    virtual void GetValueNames(int category, CStringArray& names) const = 0;
+    virtual void GetValueNames(int category, TStringArray& names) const = 0;
     virtual Vexo::CUnicodeString GetValueName(int category, int value) const = 0;
     /// The name to show to a user.
     virtual Vexo::CUnicodeString GetValueDisplayName(int category, int value) const = 0;
@@ -166,14 +167,14 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     // unless null, gets a number for each: the lower, the likelier.
 
     virtual void SuggestWords(std::u16string_view word, TSuggestFlags flags, int maxCount,
-                              CStringArray& suggestions, Vexo::CArray<int>* prices = nullptr) const = 0;
+                              TStringArray& suggestions, Vexo::CArray<int>* prices = nullptr) const = 0;
     /// Settles for what it has found when the time is up. A limit of 0 is none.
     virtual void SuggestWordsWithTimeLimit(std::u16string_view word, TSuggestFlags flags, int maxCount,
-                                           CStringArray& suggestions, Vexo::CArray<int>* prices,
+                                           TStringArray& suggestions, Vexo::CArray<int>* prices,
                                            uint32_t milliseconds) const = 0;
     /// The older generator, which also mends hyphens and punctuation. Its prices have a scale of their own.
     virtual void GetSuggestions(std::u16string_view word, TOldSuggestFlags flags, int maxCount,
-                                CStringArray& suggestions, Vexo::CArray<int>* prices = nullptr) const = 0;
+                                TStringArray& suggestions, Vexo::CArray<int>* prices = nullptr) const = 0;
 
     // Paradigms
 
@@ -216,10 +217,10 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     virtual void AddWords(IEnumWordForms& words, TConversionOption option,
                           IRejectedWordCallback* callback = nullptr) = 0;
     /// Adds words with all their forms, as guessing and the paradigm builder give them.
-    virtual void AddLexemes(const CLexemeArray& lexemes) = 0;
+    virtual void AddLexemes(const TLexemeArray& lexemes) = 0;
     /// Removes the entries that have these words as their lemmas.
     virtual void RemoveWordForms(IEnumWordForms& words) = 0;
-    virtual void RemoveLexemes(const CLexemeArray& lexemes) = 0;
+    virtual void RemoveLexemes(const TLexemeArray& lexemes) = 0;
     virtual void ClearUserDictionary() = 0;
     /// Adds the words of a file. A portable dictionary with a bad header raises `ERR_LC_PMD_NOT_VALID`.
     virtual void ImportUserDictionary(std::u16string_view path, TImportFormat format) = 0;
@@ -237,7 +238,7 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     virtual Vexo::CPtr<IEnumWordForms> CreateWordStemsEnumerator(const CUserWord& word,
                                                                  TConversionOption option) const = 0;
     /// The lock files that the engine may create for the user dictionary.
-    virtual void GetLockFileNames(CStringArray& paths) const = 0;
+    virtual void GetLockFileNames(TStringArray& paths) const = 0;
 };
 
 } // namespace Morphology

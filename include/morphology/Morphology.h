@@ -5,7 +5,7 @@
 //     engine->SetStandardDictionaryFolder(u"/usr/share/morphology");
 //     const auto english = engine->GetLanguageProcessor(Ulmar::Languages::English);
 //
-//     Morphology::CLexemeArray lexemes;
+//     Morphology::TLexemeArray lexemes;
 //     english->Lemmatize(u"mice", {}, lexemes);
 //     lexemes[0]->GetLemmaText(); // "mouse"
 #pragma once
