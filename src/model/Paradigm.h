@@ -61,7 +61,7 @@ private:
 
     bool HasRuleList() const;
     CTableView<uint32_t> GetRuleList() const;
-    bool IsLemmaOfStem(std::u16string_view lemma, std::u16string_view stem, const CGRuleEntry& rule) const;
+    bool EndsLikeLemma(std::u16string_view lemma, int stemLength, const CGRuleEntry& rule) const;
     TGenerationResult GenerateStem(std::u16string_view lemma, int ruleIndex, CPackedGrammarValue lexemeValue,
                                    CStem& stem) const;
 };

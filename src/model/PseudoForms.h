@@ -35,6 +35,9 @@ public:
     static constexpr uint16_t ExcludedBit = 0x8000;
     static constexpr int UnitBits = 16;
 
+    /// Where the bit of a rule lies, counted over the units of a mask. The descriptor lends only its payload.
+    static constexpr int GetMaskPosition(int bit) { return bit < PayloadBits ? bit : bit - PayloadBits + UnitBits; }
+
     /// An empty list.
     CPseudoFormsIterator() = default;
     explicit CPseudoFormsIterator(CTableView<uint16_t> units) : units(units) {}

@@ -1,0 +1,283 @@
+#include "testkit/model/ModelWriter.h"
+
+#include "dictionary/Stem.h"
+
+#include <algorithm>
+
+namespace TestKit {
+
+using namespace Morphology;
+
+namespace {
+
+/// Adds the item, and answers its index.
+template<class T>
+int AddItem(std::vector<T>& items, std::type_identity_t<T> item)
+{
+    items.push_back(std::move(item));
+    return static_cast<int>(items.size()) - 1;
+}
+
+void AddNewLetters(std::u16string& list, std::u16string_view letters)
+{
+    for (const char16_t letter : letters) {
+        if (letter != 0 && list.find(letter) == list.npos) {
+            list += letter;
+        }
+    }
+}
+
+uint32_t ToCaseClass(std::optional<TCaseMode> mode)
+{
+    return mode ? static_cast<uint32_t>(*mode) : CCompositeRule::AnyCaseClass;
+}
+
+} // namespace
+
+CModelWriter::CModelWriter(TLanguageId language) : language(language)
+{
+    // The id 0 stands for no changes, and so names an empty list.
+    changeLists.Append<int16_t>(0);
+    const std::u16string invariable(InvariableName);
+    grammar.AddType(invariable);
+    AddParadigm({.name = invariable, .value = invariable, .rules = {{.inflexions = {CInflexionSpec()}}}});
+}
+
+int32_t CModelWriter::AddValueList(const TNames& texts)
+{
+    const int32_t offset = valueLists.Size();
+    CByteWriter header(ValueListHeaderSize);
+    header.Set<int32_t>(0, ToField<int32_t>(texts.size()));
+    const std::vector<CPackedGrammarValue> values = grammar.Values(texts);
+    valueLists.AppendBytes(header.Bytes()).AppendBytes(std::as_bytes(std::span(values)));
+    return offset;
+}
+
+int CModelWriter::AddParadigm(const CParadigmSpec& spec)
+{
+    Vexo::Assert(paradigms.size() < CStemAttributes::NoParadigm);
+    CParadigmRecord record{.grammarValue = Value(spec.value),
+                           .attribute = spec.attribute,
+                           .templateId = spec.templateId,
+                           .ruleListId = AddRuleList(spec.rules),
+                           .baseQuality = ToField<int16_t>(spec.baseQuality)};
+    if (std::ranges::any_of(spec.rules, [](const CRuleSpec& rule) { return !rule.value.empty(); })) {
+        TNames values;
+        for (const CRuleSpec& rule : spec.rules) {
+            values.push_back(rule.value);
+        }
+        record.valueListOffset = AddValueList(values);
+    }
+    paradigmNames.push_back(spec.name);
+    const int id = AddItem(paradigms, record);
+    if (spec.isGuessed) {
+        AddGuesses(id, spec.rules);
+    }
+    return id;
+}
+
+uint32_t CModelWriter::AddRuleList(const std::vector<CRuleSpec>& rules)
+{
+    const bool namesLemma = std::ranges::any_of(
+        rules, [](const CRuleSpec& rule) { return rule.lemmaPosition.value_or(NoLemma) != NoLemma; });
+    std::vector<uint32_t> entries;
+    for (const CRuleSpec& rule : rules) {
+        entries.push_back(AddRuleEntry(rule, entries.empty() && !namesLemma ? 0 : NoLemma));
+    }
+    if (entries.size() == 1) {
+        return entries[0];
+    }
+    const uint32_t offset = ruleLists.Size();
+    ruleLists.AppendBytes(EncodeCountedList(entries));
+    return CParadigmRecord::RuleListBit | offset;
+}
+
+uint32_t CModelWriter::AddRuleEntry(const CRuleSpec& spec, int defaultLemmaPosition)
+{
+    const CGRuleReference reference = programs.Add(spec.rule);
+    const int lemmaPosition = spec.lemmaPosition.value_or(defaultLemmaPosition);
+    const int caseMode = spec.caseMode ? static_cast<int>(*spec.caseMode) : CGRuleEntry::KeepCaseMode;
+    return AddItem(ruleEntries,
+                   {reference.programReference, reference.argumentListId,
+                    inflexions.AddSet(grammar, spec.inflexions, lemmaPosition, spec.inflexionKey),
+                    ToField<int16_t>(spec.quality),
+                    ToField<uint16_t>(caseMode | (spec.isRare ? CGRuleEntry::FirstAttributeBit : 0))});
+}
+
+void CModelWriter::AddGuesses(int paradigmId, const std::vector<CRuleSpec>& rules)
+{
+    for (int ruleIndex = 0; ruleIndex < std::ssize(rules); ruleIndex++) {
+        for (const CInflexionSpec& inflexion : rules[ruleIndex].inflexions) {
+            if (!inflexion.specialEndingId) {
+                AddGuess(inflexion.ending, {paradigmId, ruleIndex});
+            }
+        }
+    }
+}
+
+void CModelWriter::AddGuess(std::u16string_view ending, CPseudoForm form, TPseudoFormList list)
+{
+    inflexions.AddGuess(ending, form, list);
+}
+
+int CModelWriter::GetParadigmId(std::u16string_view name) const
+{
+    const auto found = std::ranges::find(paradigmNames, name);
+    if (found == paradigmNames.end()) {
+        Vexo::GenerateInternalError(Vexo::Concat({u"unknown paradigm: ", name}));
+    }
+    return static_cast<int>(found - paradigmNames.begin());
+}
+
+int CModelWriter::AddCompositeRule(const CCompositeRuleSpec& spec)
+{
+    using TRecord = CCompositeRuleRecord;
+    TRecord record;
+    record.grammarValue = Value(spec.value);
+    record.changeListId = AddChangeList(spec.changes);
+    record.confidencePercent = spec.confidencePercent;
+    record.linkingLetter = spec.linkingLetter;
+    record.flags = TRecord::HeadSide.Make(static_cast<uint32_t>(spec.head)) |
+                   TRecord::CompoundCaseClass.Make(ToCaseClass(spec.caseClass)) |
+                   TRecord::JoinsInsideWord.Make(spec.joinsInsideWord) |
+                   TRecord::ConfidenceMode.Make(static_cast<uint32_t>(spec.confidenceMode)) |
+                   TRecord::ReplacesMarkedValues.Make(spec.replacesMarkedValues);
+    for (const std::u16string& name : spec.agreement) {
+        constexpr int WordBits = 32;
+        const int category = grammar.GetCategory(name);
+        record.agreementCategories.at(category / WordBits) |= uint32_t{1} << category % WordBits;
+    }
+    SetPart(record, TCompoundSide::Left, spec.left);
+    SetPart(record, TCompoundSide::Right, spec.right);
+
+    AddLinkingLetters({&spec.linkingLetter, 1});
+    compositeRuleNames.push_back(spec.name);
+    return AddItem(compositeRules, record);
+}
+
+void CModelWriter::SetPart(CCompositeRuleRecord& record, TCompoundSide side, const CCompoundPartSpec& spec)
+{
+    const auto index = static_cast<size_t>(side);
+    record.valueListOffsets[index] = AddValueList(spec.values);
+    record.sideValues[index] = Value(spec.sideValue);
+    record.spellings[index] = {spec.includingTemplateId, spec.excludingTemplateId};
+    record.flags |= CCompositeRuleRecord::RequiredCaseClass[index].Make(ToCaseClass(spec.caseClass)) |
+                    CCompositeRuleRecord::RequiredPartKind[index].Make(static_cast<uint32_t>(spec.kind));
+}
+
+uint16_t CModelWriter::AddChangeList(const TNames& names)
+{
+    if (names.empty()) {
+        return CCompositeRule::NoChangeListId;
+    }
+    std::vector<CGrammarChange> changes;
+    for (const std::u16string& name : names) {
+        const std::optional<CGrammeme> grammeme = grammar.FindGrammeme(name);
+        const auto [category, value] = grammeme ? *grammeme : CGrammeme{grammar.GetCategory(name), 0};
+        changes.push_back({ToField<uint8_t>(category), ToField<uint8_t>(value)});
+    }
+    const auto offset = ToField<uint16_t>(changeLists.Size());
+    changeLists.AppendBytes(EncodeCountedList(changes));
+    return offset;
+}
+
+void CModelWriter::AddLinkingLetters(std::u16string_view letters)
+{
+    AddNewLetters(linkingLetters, letters);
+}
+
+int CModelWriter::AddWordTemplate(const CWordTemplateSpec& spec)
+{
+    const bool isWholeWord = spec.prefixes.empty();
+    Vexo::Assert(isWholeWord != spec.words.empty());
+    wordTemplateNames.push_back(spec.name);
+    return AddItem(wordTemplates,
+                   {.grammarValue = Value(spec.value),
+                    .prefixListId = isWholeWord ? WholeWordListId : AddWordTemplateList(spec.prefixes),
+                    .suffixListId = AddWordTemplateList(isWholeWord ? spec.words : spec.suffixes),
+                    .middleListId = AddWordTemplateList({spec.middleLetters}),
+                    .flags = spec.flags});
+}
+
+uint16_t CModelWriter::AddWordTemplateList(const TNames& strings)
+{
+    for (const std::u16string& text : strings) {
+        AddNewLetters(templateLetters, text);
+    }
+    return templates.AddList(strings);
+}
+
+void CModelWriter::AddModifierProgram(const CModifierProgramSpec& spec)
+{
+    const CModifierProgramRecord record{ToField<int16_t>(spec.steps.size()), spec.anchorLetter,
+                                        ToField<uint16_t>(spec.type)};
+    modifierPrograms.AppendBytes(EncodeRecord(record, spec.steps));
+}
+
+int CModelWriter::AddVParadigm(const CVParadigmSpec& spec)
+{
+    const CVParadigmRecord record{
+        .cellCount = ToField<int32_t>(spec.cells.size()),
+        .grammarValue = Value(spec.value),
+        .inflexionKey = spec.inflexionKey,
+        .pageTemplateId = AddPageTemplate(spec.page),
+        .shortPageTemplateId = spec.shortPage ? AddPageTemplate(*spec.shortPage) : CVParadigmRecord::NoPageTemplateId,
+        .lemmaTemplateId = spec.lemmaTemplateId};
+    return AddItem(vParadigms, EncodeRecord(record, grammar.Values(spec.cells)));
+}
+
+uint16_t CModelWriter::AddPageTemplate(std::u16string_view page)
+{
+    return ToField<uint16_t>(AddItem(pageTemplates, EncodeCountedList(Vexo::ToUtf8(page))));
+}
+
+int CModelWriter::AddQuestion(const CQuestionSpec& spec)
+{
+    const CGrammarQuestionRecord record{.answerCount = ToField<int32_t>(spec.answers.size()),
+                                        .grammarValue = Value(spec.value),
+                                        .labelStringId = AddQuestionString(spec.label)};
+    std::vector<CGrammarAnswer> answers;
+    for (const CQuestionSpec::CAnswer& answer : spec.answers) {
+        answers.push_back({Value(answer.value), AddQuestionString(answer.text)});
+    }
+    return AddItem(questions, EncodeRecord(record, answers));
+}
+
+int16_t CModelWriter::AddQuestionString(std::string_view text)
+{
+    return ToField<int16_t>(AddItem(questionStrings, EncodeCountedList(text)));
+}
+
+CModelBlobWriter CModelWriter::BuildTables() const
+{
+    CModelBlobWriter blob;
+    templates.WriteTo(blob);
+    programs.WriteTo(blob);
+    inflexions.WriteTo(blob);
+    blob.Set(TModelTable::Grammar, grammar.Build());
+    blob.Set(TModelTable::GrammarValueLists, EncodeArray(valueLists.Bytes()));
+    blob.Set(TModelTable::Paradigms, EncodeArray(paradigms));
+    blob.Set(TModelTable::ParadigmNames, EncodeStringTable(paradigmNames));
+    blob.Set(TModelTable::RuleEntries, EncodeArray(ruleEntries));
+    blob.Set(TModelTable::RuleLists, EncodeArray(ruleLists.Bytes()));
+    blob.Set(TModelTable::CompositeRules, EncodeArray(compositeRules));
+    blob.Set(TModelTable::CompositeRuleNames, EncodeStringTable(compositeRuleNames));
+    blob.Set(TModelTable::ChangeLists, EncodeArray(changeLists.Bytes()));
+    blob.Set(TModelTable::LinkingLetters, EncodeArray(linkingLetters));
+    blob.Set(TModelTable::WordTemplates, EncodeArray(wordTemplates));
+    blob.Set(TModelTable::WordTemplateNames, EncodeStringTable(wordTemplateNames));
+    blob.Set(TModelTable::TemplateLetters, EncodeArray(templateLetters));
+    blob.Set(TModelTable::ModifierPrograms, EncodeArray(modifierPrograms.Bytes()));
+    blob.Set(TModelTable::VParadigms, EncodeRecordTable16(vParadigms));
+    blob.Set(TModelTable::PageTemplates, EncodeRecordTable32(pageTemplates));
+    blob.Set(TModelTable::Questions, EncodeRecordTable16(questions));
+    blob.Set(TModelTable::QuestionStrings, EncodeRecordTable16(questionStrings));
+    return blob;
+}
+
+TBytes CModelWriter::BuildEmpty()
+{
+    return CByteWriter().Append<CModelPreambleRecord>({}).Bytes();
+}
+
+} // namespace TestKit
