@@ -93,7 +93,8 @@ void CGrammarWriter::AddType(std::u16string_view type, const TNames& categoryNam
 /// Leaves out a category for which there is no room.
 CGrammarWriter::TLayout CGrammarWriter::Pack(const std::vector<int>& ownCategories) const
 {
-    TLayout layout{{PartOfSpeechCategory, PartOfSpeechField}, {GrammaticalTypeCategory, GrammaticalTypeField}};
+    TLayout layout{{PartOfSpeechCategory, PartOfSpeechField},
+                   {GrammaticalTypeCategory, GrammaticalTypeField}};
     int usedBits[] = {0, 0};
     for (const int category : ownCategories) {
         const int width = std::max<int>(std::bit_width(categories[category].values.size() - 1), 1);
@@ -161,7 +162,7 @@ CPackedGrammarValue CGrammarWriter::Value(std::u16string_view text) const
     Require(layout.has_value(), u"undefined type", text);
 
     CPackedGrammarValue packed;
-    for (const auto [category, value] : grammemes) {
+    for (const auto& [category, value] : grammemes) {
         Require(layout->contains(category), u"category that the type lacks", text);
         layout->at(category).Set(packed, value);
     }

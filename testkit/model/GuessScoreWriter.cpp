@@ -23,7 +23,7 @@ uint32_t AppendTable(CByteWriter& section, const TItems& items)
 TBytes EncodeScores(const std::map<int, int>& scores, int count)
 {
     std::vector<int32_t> table(count);
-    for (const auto [index, score] : scores) {
+    for (const auto& [index, score] : scores) {
         table.at(index) = score;
     }
     return EncodeArray(table);
@@ -54,15 +54,16 @@ struct CTrieTables {
     {
         const auto [paths, path] = places[nodes.size()];
         std::u16string childLabels;
-        for (auto longer = paths->upper_bound(path); longer != paths->end() && longer->first.starts_with(path);
-             ++longer) {
+        for (auto longer = paths->upper_bound(path);
+             longer != paths->end() && longer->first.starts_with(path); ++longer) {
             if (!childLabels.ends_with(longer->first[path.size()])) {
                 childLabels += longer->first[path.size()];
             }
         }
 
         const auto firstChild = ToField<uint32_t>(places.size());
-        CGuessNodeRecord node{.countAndLabel = ToField<uint32_t>(childLabels.size()), .firstScore = firstChild};
+        CGuessNodeRecord node{.countAndLabel = ToField<uint32_t>(childLabels.size()),
+                              .firstScore = firstChild};
         Vexo::Assert(node.GetLabel() == 0);
         if (childLabels.size() == 1) {
             node.countAndLabel |= uint32_t{childLabels[0]} << CGuessNodeRecord::ChildCountBits;
@@ -110,7 +111,7 @@ TBytes CGuessScoreWriter::BuildDeltaLists(int paradigmCount) const
     std::vector<TBytes> lists(paradigmCount, EncodeCountedList(std::span<const CGuessDeltaRecord>()));
     for (const auto& [paradigmId, byEnding] : deltas) {
         std::vector<CGuessDeltaRecord> list;
-        for (const auto [endingId, delta] : byEnding) {
+        for (const auto& [endingId, delta] : byEnding) {
             list.push_back({ToField<uint16_t>(endingId), ToField<int16_t>(delta)});
         }
         lists.at(paradigmId) = EncodeCountedList(list);

@@ -18,7 +18,7 @@ TBytes EncodeKeyList(const std::vector<uint16_t>& endingIds)
         positions.emplace(endingIds[position], ToField<uint16_t>(position));
     }
     std::vector<CEndingKeyRecord> keys;
-    for (const auto [endingId, position] : positions) {
+    for (const auto& [endingId, position] : positions) {
         keys.push_back({endingId, position});
     }
     return EncodeArray(keys);
@@ -145,7 +145,8 @@ void CInflexionWriter::WriteGuesses(CModelBlobWriter& blob) const
     std::vector<uint16_t> units;
     for (const auto& [key, forms] : guesses) {
         const auto [list, endingId] = key;
-        (list == TPseudoFormList::Marked ? markedListIds : listIds)[endingId] = ToField<uint16_t>(listEnds.size());
+        (list == TPseudoFormList::Marked ? markedListIds : listIds)[endingId] =
+            ToField<uint16_t>(listEnds.size());
         AppendPseudoForms(units, forms);
         listEnds.push_back(ToField<uint32_t>(units.size()));
     }
