@@ -157,7 +157,7 @@ bool CProgramRun::RunForwards(CTextBuffer& word)
     for (int i = 0; i < program.Size(); i++) {
         const CGStep step = program[i];
         if (step.opcode == TGOpcode::Missing) {
-            RaiseApplyError(ERR_LC_GOPERATOR_APPLY_ERROR, {paradigm.GetName()});
+            RaiseApplyError(ERR_LC_GOPERATOR_APPLY_ERROR, {paradigm.GetName(), u"(missing)"});
         }
         if (ifs.Admits(GetOperator(step).kind) && !ApplyStep(i, step, word, ifs)) {
             return false;
