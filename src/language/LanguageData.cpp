@@ -141,6 +141,7 @@ void CLanguageData::OpenUserDictionaryAlone()
         return;
     case TDictionaryFileKind::LanguageData:
         OpenLanguageDataFile(path, TKyzOpenMode::Full);
+        userDictionary->SetLanguage(language, model);
         return;
     case TDictionaryFileKind::UnsupportedOldFormat:
         Vexo::GenerateCheck(ERR_LC_NOT_SUPPORTED_LEGACY_DICTIONARY_FILE, path);
