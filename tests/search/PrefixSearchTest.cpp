@@ -1,0 +1,217 @@
+#include "search/DictionaryFilter.h"
+#include "search/DictionaryPrefixesFinder.h"
+#include "search/MisprintModel.h"
+#include "tests/search/TestWord.h"
+#include "tests/support/CompiledDictionary.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Printers.h"
+
+#include <gmock/gmock.h>
+
+namespace Morphology {
+namespace {
+
+using namespace Ulmar::Languages;
+using enum TAnalysisFlag;
+using enum TVariantFlag;
+using testing::ElementsAre;
+using TFinder = CDictionaryPrefixesFinder;
+
+/// The key, the letters covered, the flags and the first entry.
+using TFound = std::tuple<std::u16string, int, uint32_t, uint32_t>;
+
+struct CSearchResult {
+    std::vector<TFound> matches;
+    bool continues = false;
+};
+
+CSearchResult Search(const CIndexTree& tree, const CWordView& word)
+{
+    TPrefixMatches matches;
+    CSearchResult result;
+    result.continues = TFinder::FindAll(tree, word, matches);
+    for (const CPrefixMatch& match : matches) {
+        result.matches.emplace_back(match.text.View(), match.length, match.flags.Bits(), match.entries.First());
+    }
+    return result;
+}
+
+/// Tries every key by itself.
+CSearchResult SearchByBruteForce(const TTreeContents& contents, const CWordView& word)
+{
+    const CDictionaryFilter filter(word);
+    CSearchResult result;
+    for (const auto& [key, entries] : contents) {
+        CMatchState state;
+        bool matches = !key.empty();
+        for (size_t i = 0; i < key.size() && matches; i++) {
+            result.continues |= state.position == word.Length();
+            matches = filter.MatchLetter(key[i], state);
+            result.continues |= !matches && state.position == word.Length();
+        }
+        if (matches) {
+            result.matches.emplace_back(key, state.position, state.flags.Bits(), entries.front());
+        }
+    }
+    return result;
+}
+
+TEST(PrefixSearch, ToleratesWhatTheFlagsAllow)
+{
+    struct CCase {
+        TLanguageId language;
+        std::u16string key;
+        std::u16string_view word;
+        TAnalysisFlags flags;
+        std::optional<TVariantFlags> marks;
+    };
+    const TVariantFlags exact;
+    const CCase cases[] = {
+        {French, u"été", u"été", ExactVowels, exact},
+        {French, u"été", u"eté", ExactVowels, AccentDropped},
+        {French, u"été", u"éte", ExactVowels, AccentDropped},
+        {French, u"été", u"ETE", ExactVowels, AccentDropped},
+        {French, u"été", u"eté", {ExactVowels, ExactAccents}, {}},
+        {French, u"été", u"éte", {ExactVowels, ExactAccents}, {}},
+        {French, u"ete", u"été", ExactVowels, {}},
+        {Greek, u"ως", u"ΩΣ", ExactVowels, exact},
+        {Greek, u"ωσ", u"ΩΣ", ExactVowels, AccentDropped},
+        {French, u"œuf", u"oeuf", {ExactVowels, ExpandCompoundLetters}, CompoundLetterExpanded},
+        {German, u"maß", u"mass", {ExactVowels, ExpandCompoundLetters}, CompoundLetterExpanded},
+        {German, u"maß", u"mass", ExactVowels, {}},
+        {German, u"maß", u"mast", {ExactVowels, ExpandCompoundLetters}, {}},
+        {Arabic, u"\u064E\u0643", u"\u0643", {}, VowelSkipped},
+        {Arabic, u"\u064E\u0643", u"\u064E\u0643", {}, exact},
+        {Arabic, u"\u0643\u064E\u062A\u064F", u"\u0643\u062A", {}, VowelSkipped},
+        {Arabic, u"\u0643\u064E\u062A", u"\u0643\u062A", ExactVowels, {}},
+        {Japanese, u"すし", u"スシ", ExactVowels, KatakanaAsHiragana},
+        {Japanese, u"寿し", u"寿シ", ExactVowels, KatakanaAsHiragana},
+        {Japanese, u"すし", u"スシ", {ExactVowels, ExactKana}, {}},
+        {Japanese, u"すし", u"スし", ExactVowels, {}},
+        {Japanese, u"すし", u"すシ", ExactVowels, {}},
+    };
+    for (const auto& [language, key, word, flags, marks] : cases) {
+        std::vector<TFound> expected;
+        if (marks) {
+            expected.emplace_back(key, word.size(), marks->Bits(), 1);
+        }
+        const CCompiled<CIndexTree> tree(CompileTree({{key, {1}}}));
+        EXPECT_EQ(Search(tree.view, CTestWord(language, word, flags)).matches, expected) << Vexo::ToUtf8(word);
+    }
+}
+
+TEST(PrefixSearch, EqualsBruteForce)
+{
+    const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysisFlags> cases[] = {
+        // language, letters of keys, letters of words
+        {French, u"aefé", u"aefé", {ExactVowels, ExactAccents}},
+        {French, u"efzéè", u"efzéE", ExactVowels},
+        {French, u"eoéœ", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
+        {Arabic, u"\u0627\u0623\u0643\u064E\u064F", u"\u0627\u0643\u064E", {}},
+        {Japanese, u"すしスシ寿", u"すしスシ寿", ExactVowels},
+    };
+    std::mt19937 random(5);
+    for (const auto& [language, keyLetters, wordLetters, flags] : cases) {
+        for (const uint32_t keyCount : {10, 100, 600}) {
+            TTreeContents contents;
+            for (uint32_t i = 0; i < keyCount; i++) {
+                contents[RandomText(random, keyLetters, 0, 7)].push_back(i);
+            }
+            const CCompiled<CIndexTree> tree(CompileTree(contents));
+            for (int i = 0; i < 200; i++) {
+                const std::u16string text = RandomText(random, wordLetters, flags.Has(ExactVowels) ? 1 : 0, 7);
+                const CTestWord word(language, text, flags);
+                CSearchResult found = Search(tree.view, word);
+                std::sort(found.matches.begin(), found.matches.end());
+                const CSearchResult expected = SearchByBruteForce(contents, word);
+                ASSERT_EQ(found.matches, expected.matches) << Vexo::ToUtf8(text);
+                ASSERT_EQ(found.continues, expected.continues) << Vexo::ToUtf8(text);
+            }
+        }
+    }
+}
+
+TEST(PrefixSearch, ContinuesExactlyWhenTheWordEndsBeforeAKey)
+{
+    const std::tuple<std::u16string, std::u16string_view, bool> cases[] = {
+        {u"cat", u"ca", true},  {u"cat", u"cat", false}, {u"cat", u"co", false}, {u"c", u"c", false},
+        {u"cœur", u"co", true}, {u"œ", u"o", true},      {u"cat", u"", false},
+    };
+    for (const auto& [key, text, continues] : cases) {
+        const CCompiled<CIndexTree> tree(CompileTree({{key, {1}}}));
+        const CTestWord word(French, text, {ExactVowels, ExpandCompoundLetters});
+        EXPECT_EQ(Search(tree.view, word).continues, continues) << Vexo::ToUtf8(text);
+    }
+}
+
+TEST(PrefixSearch, ShorterKeysComeFirstAndOnlyAWholeWordIsLongest)
+{
+    const std::u16string longKey = u"cat" + std::u16string(100, u'e');
+    const CCompiled<CIndexTree> tree(
+        CompileTree({{u"c", {1}}, {u"ca", {2}}, {u"cat", {3}}, {longKey, {4}}, {u"cà", {5}}, {u"す", {6}}}));
+    EXPECT_THAT(Search(tree.view, CTestWord(French, u"cats", {ExactVowels, ExactAccents})).matches,
+                ElementsAre(TFound(u"c", 1, 0, 1), TFound(u"ca", 2, 0, 2), TFound(u"cat", 3, 0, 3)));
+
+    const std::pair<std::u16string_view, uint32_t> cases[] = {{u"cat", 3}, {longKey, 4}, {u"ca", 5},
+                                                              {u"cats", 0}, {u"ス", 0},  {u"", 0}};
+    for (const auto& [word, entry] : cases) {
+        const auto match = TFinder::FindLongest(tree.view, CTestWord(French, word, ExactVowels));
+        EXPECT_EQ(match ? match->entries.First() : 0, entry) << Vexo::ToUtf8(word);
+    }
+}
+
+TEST(PrefixSearch, EndingsIncludeTheEmptyOneAndOnRequestACutOne)
+{
+    const CCompiled<CIndexTree> tree(CompileTree({{u"e", {0x10001}}, {u"erions", {2}}, {u"é", {3}}}));
+    const CPrefixEntry empty{0, 0, {}};
+    const CPrefixEntry plain{1, 1, {}};
+    const CPrefixEntry accented{1, 3, AccentDropped};
+    const CTestWord word(French, u"eri", ExactVowels);
+    CEndingSet endings;
+    const auto contents = [&endings] { return std::vector(endings.begin(), endings.end()); };
+
+    TFinder::FindPrefixEntries(tree.view, CTestWord(French, u"", ExactVowels), endings);
+    EXPECT_TRUE(endings.IsEmpty());
+    TFinder::FindPrefixEntries(tree.view, word, endings, TCutKeys::Accept);
+    EXPECT_THAT(contents(), ElementsAre(empty, plain, accented, CPrefixEntry{3, 2, {}}));
+    TFinder::FindPrefixEntries(tree.view, word, endings);
+    EXPECT_THAT(contents(), ElementsAre(empty, plain, accented));
+}
+
+TEST(PrefixSearch, ACycleOfSkippedVowelsIsDamage)
+{
+    const CCompiled<CIndexTree> tree(Units({16, 0, 24, 0, 1, 0x643, 0, 0, 5, 0x64E, 0, 0}));
+    EXPECT_CHECK_ERROR(Search(tree.view, CTestWord(Arabic, u"\u0643", {})), ERR_LC_INVALID_DICTIONARY_FILE);
+}
+
+TEST(MisprintSearch, ReportsEachCorrectionOfEachMatchingKey)
+{
+    struct CRecorder final : IMisprintLeafCallback {
+        std::vector<CMisprintLeaf> leaves;
+
+        void OnLeaf(std::u16string_view, const CMisprintLeaf& leaf, int) override { leaves.push_back(leaf); }
+    };
+    const TestKit::TBytes tree = CompileTree({{u"teh", {0, 13}}, {u"ten", {0}}, {u"tehrans", {0}}});
+    TestKit::CByteWriter bytes;
+    bytes.Append<uint32_t>(8).Append<uint32_t>(8 + tree.size()).AppendBytes(tree);
+    bytes.AppendBytes(Units({36, 0, 0xFF03, 0xDC00, 0, 8, 0, 9, 0, 5, 0, 0, 0, 1, 0, 0x0102, 0x0800, 2}));
+    bytes.AppendTerminatedText(u"the");
+    const CTestWord word(English, u"tehx", ExactVowels);
+
+    CRecorder recorder;
+    TFinder::FindForMisprints(CMisprintModel(DictionaryBytes(bytes.Bytes())), word, recorder);
+    const auto fieldsOf = [](const CMisprintLeaf& leaf) {
+        return std::tie(leaf.lastKeptLetter, leaf.tailStart, leaf.isWholeWord, leaf.isForward, leaf.replacement,
+                        leaf.grammarValue, leaf.caseMode, leaf.caseMask);
+    };
+    ASSERT_EQ(recorder.leaves.size(), 2);
+    EXPECT_EQ(fieldsOf(recorder.leaves[0]),
+              fieldsOf({-1, 3, true, true, u"the", {8, 9}, TCaseMode::Explicit, {{5, 0, 1}}}));
+    EXPECT_EQ(fieldsOf(recorder.leaves[1]), fieldsOf({1, 2, false, false, u"e", {}, TCaseMode::FirstUpper, {}}));
+
+    const auto search = [&](const CByteView& view) { TFinder::FindForMisprints(CMisprintModel(view), word, recorder); };
+    EXPECT_GT(CountRefusedDamage(bytes.Bytes(), search), 0);
+}
+
+} // namespace
+} // namespace Morphology
