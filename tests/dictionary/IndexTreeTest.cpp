@@ -25,7 +25,7 @@ TTreeContents RandomContents(std::mt19937& random, int count)
 {
     TTreeContents contents;
     for (int i = 0; i < count; i++) {
-        contents[RandomText(random, u"abc\uFFFE", 0, 9)].push_back(random() & IndexTreeFormat::ValueMask);
+        contents[RandomText(random, u"aaaaaabbbcdefg\uFFFE", 0, 7)].push_back(random() & IndexTreeFormat::ValueMask);
     }
     return contents;
 }
@@ -59,14 +59,24 @@ TEST(IndexTree, EachEncodingHasTheseBytes)
                 2 * 4 + 1, 0, 'b', 0xFFFE, 0, 0xC000, 4, 0x4000,
                 2, 0, 3, 0x4000})},
         // Pairs, with a one-letter edge before the pair that continues it.
+        {{{u"xa", {1}}, {u"xab", {2}}, {u"xcd", {3}}, {u"xce", {4}}},
+         Units({16, 0, 52, 0, 1, 'x', 0, 0,
+                4 * 4 + 2, 'a', 0, 'a', 'b', 'c', 'd', 'c', 'e', 0xFFFE,
+                1, 0x4000, 2, 0x4000, 3, 0x4000, 4, 0x4000})},
+        // Single letters win a tie with pairs.
         {{{u"xa", {1}}, {u"xab", {2}}, {u"xac", {3}}},
          Units({16, 0, 44, 0, 1, 'x', 0, 0,
-                3 * 4 + 2, 'a', 0, 'a', 'b', 'a', 'c', 0xFFFE, 1, 0x4000, 2, 0x4000, 3, 0x4000})},
+                1 * 4 + 1, 'a', 8, 0,
+                3 * 4 + 1, 0, 'b', 'c', 1, 0x4000, 2, 0x4000, 3, 0x4000})},
+        // So does a suffix list.
+        {{{u"xa", {1}}, {u"xab", {2}}, {u"xc", {3}}, {u"xcd", {4}}},
+         Units({16, 0, 52, 0, 1, 'x', 0, 0x8000,
+                4, 0, 1, 0x4000, 2, 0x4000, 3, 0x4000, 4, 0x4000, 1, 'a', 0x0101, 'b', 1, 'c', 0x0101, 'd'})},
         // A suffix list, its first string empty.
         {{{u"m", {1}}, {u"mine", {2}}, {u"minor", {3}}},
          Units({16, 0, 48, 0, 1, 'm', 0, 0x8000,
                 3, 0, 1, 0x4000, 2, 0x4000, 3, 0x4000, 0x0000, 0x0003, 'i', 'n', 'e', 0x0202, 'o', 'r'})},
-        // A padded suffix list, which wins a tie with pairs.
+        // A padded suffix list.
         {{{u"cats", {1}}, {u"cup", {2}}, {u"cz", {3}}},
          Units({16, 0, 52, 0, 1, 'c', 0, 0x8000,
                 3, 0, 1, 0x4000, 2, 0x4000, 3, 0x4000, 3, 'a', 't', 's', 2, 'u', 'p', 1, 'z', 0xFFFF})},

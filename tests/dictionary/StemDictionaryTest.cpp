@@ -148,8 +148,7 @@ TEST(Stem, OrderWeighsTheAttributesInTurn)
         [](CStem& stem) { stem.attributes.paradigmId = 1; },
         [](CStem& stem) { stem.attributes.needsLinkingLetter = true; },
         [](CStem& stem) { stem.attributes.isSuggestible = true; },
-        [](CStem& stem) { stem.attributes.SetKind(TCaseMode::Explicit, {{0x100, 0, 0}}); },
-        [](CStem& stem) { stem.attributes.SetKind(TCaseMode::Explicit, {{0x001, 0, 0}}); },
+        [](CStem& stem) { stem.attributes.caseMode = TCaseMode::FirstUpper; },
         [](CStem& stem) { stem.attributes.confidence = 1; },
         [](CStem& stem) { stem.attributes.inflexionSetId = 1; },
         [](CStem& stem) { stem.text = u"a"; },
@@ -169,6 +168,11 @@ TEST(Stem, OrderWeighsTheAttributesInTurn)
     alike.attributes.canBeLeftPart = alike.attributes.canBeRightPart = false;
     alike.attributes.frequency = 1;
     EXPECT_EQ(CStem::Compare(lowest, alike), 0);
+
+    // Masks go by their bytes.
+    lowest.attributes.SetKind(TCaseMode::Explicit, {{0x100, 0, 0}});
+    alike.attributes.SetKind(TCaseMode::Explicit, {{0x001, 0, 0}});
+    EXPECT_LT(CStem::Compare(lowest, alike), 0);
 }
 
 TEST(StemDictionary, RandomStemsComeBackSortedThroughManyRunsAndLeaveNoFile)

@@ -112,10 +112,10 @@ TEST(PrefixSearch, EqualsBruteForce)
     };
     std::mt19937 random(5);
     for (const auto& [language, keyLetters, wordLetters, flags] : cases) {
-        for (const uint32_t keyCount : {10, 100, 600}) {
+        for (const uint32_t keyCount : {10, 60, 600}) {
             TTreeContents contents;
             for (uint32_t i = 0; i < keyCount; i++) {
-                contents[RandomText(random, keyLetters, 0, 7)].push_back(i);
+                contents[RandomText(random, keyLetters, 0, keyCount < 100 ? 4 : 7)].push_back(i);
             }
             const CCompiled<CIndexTree> tree(CompileTree(contents));
             for (int i = 0; i < 200; i++) {
