@@ -25,7 +25,10 @@ TTreeContents RandomContents(std::mt19937& random, int count)
 {
     TTreeContents contents;
     for (int i = 0; i < count; i++) {
-        contents[RandomText(random, u"aaaaaabbbcdefg\uFFFE", 0, 7)].push_back(random() & IndexTreeFormat::ValueMask);
+        // Few letters make pairs pay, many make single letters pay.
+        const std::u16string key =
+            i % 2 == 0 ? RandomText(random, u"abc", 0, 12) : RandomText(random, u"stuvwxyz\uFFFE", 1, 4);
+        contents[key].push_back(random() & IndexTreeFormat::ValueMask);
     }
     return contents;
 }
@@ -96,7 +99,9 @@ TEST(IndexTree, WalkAndExactSearchGiveBackRandomKeys)
     const CCompiled<CIndexTree> tree(CompileTree(contents));
 
     std::set<std::string> encodings;
-    CollectEncodings(tree.view, tree.view.GetRootLink(1), encodings);
+    for (int i = 0; i < std::ssize(tree.view.GetRootLetters()); i++) {
+        CollectEncodings(tree.view, tree.view.GetRootLink(i), encodings);
+    }
     EXPECT_THAT(encodings, ElementsAre("inline leaf", "leaf list", "letters", "pairs", "suffix list"));
     EXPECT_EQ(ReadContents(tree.view), contents);
 
@@ -168,7 +173,8 @@ TEST(IndexTree, BrokenLinksAreDamage)
         {"a key that ends in a node", Units({16, 0, 24, 0, 1, 'a', 0, 0, 5, 0, 0, 0})},
         {"a leaf on the root", Units({16, 0, 16, 0, 1, 'a', 0, 0x4000})},
         {"a leaf list without an end", Units({16, 0, 24, 0, 1, 'a', 0, 0, 5, 0, 0, 0xC000, 1, 0})},
-        {"a first suffix that shares", Units({16, 0, 28, 0, 1, 'a', 0, 0x8000, 1, 0, 0, 0x4000, 0x0101, 'b'})},
+        {"a first suffix that shares",
+         Units({16, 0, 28, 0, 1, 'a', 0, 0x8000, 1, 0, 0, 0x4000, 0x0101, 'b'})},
     };
     for (const auto& [name, bytes] : cases) {
         const CIndexTree tree(DictionaryBytes(bytes));

@@ -56,7 +56,8 @@ TEST(PackedAlphabet, PacksRunsOfThreeOrMore)
 TEST(PackedAlphabet, LoadsWhatItSavedAndRefusesEveryCut)
 {
     const Vexo::CUnicodeSet letters(u"az\u044F\uFFFF");
-    TBytes packed = StoredBytes([&](Vexo::CArchive& archive) { CPackedAlphabet::Save(letters, archive); });
+    TBytes packed =
+        Vexo::ArchiveToBytes([&](Vexo::CArchive& archive) { CPackedAlphabet::Save(letters, archive); });
     EXPECT_EQ(CPackedAlphabet::Load(DictionaryBytes(packed)), letters);
     while (!packed.empty()) {
         packed.pop_back();
@@ -74,12 +75,13 @@ TEST(SetAutomaton, HasTheseBytes)
     EXPECT_TRUE(automaton.GetStates()[0].entrySet.IsEmpty());
     EXPECT_THAT(automaton.GetStates()[0].exitSet, ElementsAre(1, 40));
     EXPECT_EQ(automaton.GetBitBound(), 41);
-    EXPECT_EQ(StoredBytes([&](Vexo::CArchive& archive) { automaton.Save(archive); }), bytes);
+    EXPECT_EQ(Vexo::ArchiveToBytes([&](Vexo::CArchive& archive) { automaton.Save(archive); }), bytes);
 }
 
 TEST(SetAutomaton, RefusesCountsThatCannotFit)
 {
-    for (const TBytes& bytes : {Units({0, 0x0100}), Units({0, 0, 0, 0, 0, 0x7000}), Units({0, 0, 0, 0, 0, 0x8000})}) {
+    for (const TBytes& bytes :
+         {Units({0, 0x0100}), Units({0, 0, 0, 0, 0, 0x7000}), Units({0, 0, 0, 0, 0, 0x8000})}) {
         EXPECT_CHECK_ERROR(LoadAutomaton(bytes), Vexo::ERR_BAD_ARCHIVE);
     }
 }
@@ -98,7 +100,7 @@ TEST(StateMachineTrie, FindsTheWordsThatAWordBeginsWith)
     EXPECT_EQ(trie.GetStates(44)[0], 9);
 
     const std::tuple<std::u16string_view, Vexo::CArray<int>, bool> cases[] = {
-        {u"", {}, true},         {u"ab", {1}, true}, {u"abc", {1, 3}, false},
+        {u"", {}, true},          {u"ab", {1}, true}, {u"abc", {1, 3}, false},
         {u"abcd", {1, 3}, false}, {u"z", {}, false},  {u"b", {}, false},
     };
     Vexo::CArray<int> lengths{99};
@@ -106,7 +108,9 @@ TEST(StateMachineTrie, FindsTheWordsThatAWordBeginsWith)
         EXPECT_EQ(trie.FindWordPrefixes(word, lengths), continues) << Vexo::ToUtf8(word);
         EXPECT_EQ(lengths, expected) << Vexo::ToUtf8(word);
     }
-    const auto search = [&](const CByteView& view) { CStateMachineTrie(view).FindWordPrefixes(u"abc", lengths); };
+    const auto search = [&](const CByteView& view) {
+        CStateMachineTrie(view).FindWordPrefixes(u"abc", lengths);
+    };
     EXPECT_GT(CountRefusedDamage(bytes, search), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "dictionary/KeptStem.h"
 #include "dictionary/SourceBuffer.h"
+#include "language/KyzFileComposer.h"
+#include "language/MappedKyzFile.h"
 #include "tests/support/CompiledDictionary.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TemporaryFolder.h"
@@ -58,7 +60,8 @@ TStems RandomStems(std::mt19937& random, int count)
         attributes.ruleIndex = below(2) * below(256);
         attributes.subIndex = below(2) * below(64);
         attributes.stemValue = random();
-        attributes.frequency = static_cast<int16_t>(below(2) == 0 ? CStemAttributes::NoFrequency : -below(99));
+        attributes.frequency =
+            static_cast<int16_t>(below(2) == 0 ? CStemAttributes::NoFrequency : -below(99));
         attributes.grammarValue = {below(3), below(2)};
         stems.insert(stem);
     }
@@ -90,10 +93,18 @@ std::u16string LettersOf(CSortedStream& stream)
 
 TEST(StemDictionary, HasTheseBytes)
 {
-    const CStemAttributes full{.inflexionSetId = 3, .paradigmId = 4, .confidence = 100, .canBeLeftPart = false,
-                               .needsLinkingLetter = true, .isSuggestible = false,
-                               .caseMode = TCaseMode::Explicit, .caseMask = {{5, 0, 1}}, .subIndex = 5,
-                               .stemValue = 0x20001, .frequency = 0, .grammarValue = {8, 9}};
+    const CStemAttributes full{.inflexionSetId = 3,
+                               .paradigmId = 4,
+                               .confidence = 100,
+                               .canBeLeftPart = false,
+                               .needsLinkingLetter = true,
+                               .isSuggestible = false,
+                               .caseMode = TCaseMode::Explicit,
+                               .caseMask = {{5, 0, 1}},
+                               .subIndex = 5,
+                               .stemValue = 0x20001,
+                               .frequency = 0,
+                               .grammarValue = {8, 9}};
     const TStems stems{{u"a", full}, {u"a", full}, {u"a", {}}};
     // clang-format off
     const TestKit::TBytes bytes = Units({
@@ -116,7 +127,8 @@ TEST(StemDictionary, KeepsTheNearestConfidenceClass)
     for (const auto& [confidence, kept] : cases) {
         CStem stem;
         stem.attributes.confidence = confidence;
-        EXPECT_EQ(ReadStems(CCompiled<CStemDictionary>(CompileStems({stem})).view)[0].attributes.confidence, kept);
+        EXPECT_EQ(ReadStems(CCompiled<CStemDictionary>(CompileStems({stem})).view)[0].attributes.confidence,
+                  kept);
     }
 }
 
@@ -130,7 +142,8 @@ TEST(StemDictionary, RefusesAttributesThatDoNotFit)
     attributes.subIndex = 64;
     EXPECT_INTERNAL_ERROR(storage.Add(attributes));
     attributes.subIndex = 0;
-    for (attributes.grammarValue.word0 = 1; attributes.grammarValue.word0 <= 65536; attributes.grammarValue.word0++) {
+    for (attributes.grammarValue.word0 = 1; attributes.grammarValue.word0 <= 65536;
+         attributes.grammarValue.word0++) {
         storage.Add(attributes);
     }
     EXPECT_INTERNAL_ERROR(storage.Add(attributes));
@@ -190,20 +203,22 @@ TEST(StemDictionary, RandomStemsComeBackSortedThroughManyRunsAndLeaveNoFile)
         buffer.Add(stem);
     }
     EXPECT_GT(folder.CountEntries(), 8);
-    const CCompiled<CStemDictionary> dictionary(StoredBytes([&](Vexo::CArchive& archive) {
-        CIndexTreeBuilder::Build(TDictionaryKind::User, *buffer.Finish(), archive);
-    }));
+    Vexo::CMemoryFile composed;
+    ComposeStemDictionaryFile(Ulmar::Languages::English, composed, *buffer.Finish());
     EXPECT_EQ(LettersOf(*buffer.Finish()), u"");
     EXPECT_EQ(folder.CountEntries(), 0);
     unsetenv("TMPDIR");
 
-    const TStems stems = ReadStems(dictionary.view);
+    CMappedKyzFile file;
+    file.Open(folder.Write(u"stems.kyz", composed.Bytes()), TKyzOpenMode::Full);
+    const CStemDictionary& dictionary = *file.GetStemDictionary(TLanguageDataPart::MainDictionary);
+    const TStems stems = ReadStems(dictionary);
     ExpectSameStems(stems, sorted);
-    EXPECT_EQ(stems.front().GetDictionaryKind(), TDictionaryKind::User);
+    EXPECT_EQ(stems.front().GetDictionaryKind(), TDictionaryKind::Main);
     for (size_t limit = 1; limit < 200; limit += 7) {
         CStemRecorder recorder;
         recorder.limit = limit;
-        EXPECT_FALSE(EnumerateDictionaryStems(dictionary.view, recorder));
+        EXPECT_FALSE(EnumerateDictionaryStems(dictionary, recorder));
         EXPECT_EQ(recorder.stems.size(), limit);
     }
 }
@@ -212,8 +227,9 @@ TEST(SortedStream, MergesAndSubtracts)
 {
     const std::array<std::u16string_view, 4> cases[] = {
         // first, second, merged, difference
-        {u"ace", u"bcdf", u"abcdef", u"ae"}, {u"aabz", u"bb", u"aabbz", u"aaz"}, {u"aab", u"ab", u"ab", u""},
-        {u"", u"ab", u"ab", u""},            {u"ab", u"", u"ab", u"ab"},
+        {u"ace", u"bcdf", u"abcdef", u"ae"}, {u"aabz", u"bb", u"aabbz", u"aaz"},
+        {u"aab", u"ab", u"ab", u""},         {u"", u"ab", u"ab", u""},
+        {u"ab", u"", u"ab", u"ab"},
     };
     CSortedStream result;
     for (const auto& [firstLetters, secondLetters, merged, difference] : cases) {

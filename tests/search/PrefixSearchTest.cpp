@@ -31,7 +31,8 @@ CSearchResult Search(const CIndexTree& tree, const CWordView& word)
     CSearchResult result;
     result.continues = TFinder::FindAll(tree, word, matches);
     for (const CPrefixMatch& match : matches) {
-        result.matches.emplace_back(match.text.View(), match.length, match.flags.Bits(), match.entries.First());
+        result.matches.emplace_back(match.text.View(), match.length, match.flags.Bits(),
+                                    match.entries.First());
     }
     return result;
 }
@@ -96,7 +97,8 @@ TEST(PrefixSearch, ToleratesWhatTheFlagsAllow)
             expected.emplace_back(key, word.size(), marks->Bits(), 1);
         }
         const CCompiled<CIndexTree> tree(CompileTree({{key, {1}}}));
-        EXPECT_EQ(Search(tree.view, CTestWord(language, word, flags)).matches, expected) << Vexo::ToUtf8(word);
+        EXPECT_EQ(Search(tree.view, CTestWord(language, word, flags)).matches, expected)
+            << Vexo::ToUtf8(word);
     }
 }
 
@@ -105,21 +107,23 @@ TEST(PrefixSearch, EqualsBruteForce)
     const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysisFlags> cases[] = {
         // language, letters of keys, letters of words
         {French, u"aefé", u"aefé", {ExactVowels, ExactAccents}},
-        {French, u"efzéè", u"efzéE", ExactVowels},
-        {French, u"eoéœ", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
-        {Arabic, u"\u0627\u0623\u0643\u064E\u064F", u"\u0627\u0643\u064E", {}},
-        {Japanese, u"すしスシ寿", u"すしスシ寿", ExactVowels},
+        {French, u"eéfzè", u"efzéE", ExactVowels},
+        {French, u"œoeé", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
+        {Arabic, u"\u0643\u064E\u0627\u0623\u064F", u"\u0627\u0643\u064E", {}},
+        {Japanese, u"すスしシ寿", u"すしスシ寿", ExactVowels},
     };
     std::mt19937 random(5);
     for (const auto& [language, keyLetters, wordLetters, flags] : cases) {
-        for (const uint32_t keyCount : {10, 60, 600}) {
+        // Few keys give suffix lists, few letters pairs, and many of both single letters.
+        for (const auto& [keyCount, letterCount] : {std::pair(20, 5), {300, 2}, {600, 3}, {600, 5}}) {
             TTreeContents contents;
-            for (uint32_t i = 0; i < keyCount; i++) {
-                contents[RandomText(random, keyLetters, 0, keyCount < 100 ? 4 : 7)].push_back(i);
+            for (int i = 0; i < keyCount; i++) {
+                contents[RandomText(random, keyLetters.substr(0, letterCount), 0, 9)].push_back(i);
             }
             const CCompiled<CIndexTree> tree(CompileTree(contents));
             for (int i = 0; i < 200; i++) {
-                const std::u16string text = RandomText(random, wordLetters, flags.Has(ExactVowels) ? 1 : 0, 7);
+                const std::u16string text =
+                    RandomText(random, wordLetters, flags.Has(ExactVowels) ? 1 : 0, 7);
                 const CTestWord word(language, text, flags);
                 CSearchResult found = Search(tree.view, word);
                 std::sort(found.matches.begin(), found.matches.end());
@@ -152,8 +156,8 @@ TEST(PrefixSearch, ShorterKeysComeFirstAndOnlyAWholeWordIsLongest)
     EXPECT_THAT(Search(tree.view, CTestWord(French, u"cats", {ExactVowels, ExactAccents})).matches,
                 ElementsAre(TFound(u"c", 1, 0, 1), TFound(u"ca", 2, 0, 2), TFound(u"cat", 3, 0, 3)));
 
-    const std::pair<std::u16string_view, uint32_t> cases[] = {{u"cat", 3}, {longKey, 4}, {u"ca", 5},
-                                                              {u"cats", 0}, {u"ス", 0},  {u"", 0}};
+    const std::pair<std::u16string_view, uint32_t> cases[] = {{u"cat", 3},  {longKey, 4}, {u"ca", 5},
+                                                              {u"cats", 0}, {u"ス", 0},   {u"", 0}};
     for (const auto& [word, entry] : cases) {
         const auto match = TFinder::FindLongest(tree.view, CTestWord(French, word, ExactVowels));
         EXPECT_EQ(match ? match->entries.First() : 0, entry) << Vexo::ToUtf8(word);
@@ -201,15 +205,18 @@ TEST(MisprintSearch, ReportsEachCorrectionOfEachMatchingKey)
     CRecorder recorder;
     TFinder::FindForMisprints(CMisprintModel(DictionaryBytes(bytes.Bytes())), word, recorder);
     const auto fieldsOf = [](const CMisprintLeaf& leaf) {
-        return std::tie(leaf.lastKeptLetter, leaf.tailStart, leaf.isWholeWord, leaf.isForward, leaf.replacement,
-                        leaf.grammarValue, leaf.caseMode, leaf.caseMask);
+        return std::tie(leaf.lastKeptLetter, leaf.tailStart, leaf.isWholeWord, leaf.isForward,
+                        leaf.replacement, leaf.grammarValue, leaf.caseMode, leaf.caseMask);
     };
     ASSERT_EQ(recorder.leaves.size(), 2);
     EXPECT_EQ(fieldsOf(recorder.leaves[0]),
               fieldsOf({-1, 3, true, true, u"the", {8, 9}, TCaseMode::Explicit, {{5, 0, 1}}}));
-    EXPECT_EQ(fieldsOf(recorder.leaves[1]), fieldsOf({1, 2, false, false, u"e", {}, TCaseMode::FirstUpper, {}}));
+    EXPECT_EQ(fieldsOf(recorder.leaves[1]),
+              fieldsOf({1, 2, false, false, u"e", {}, TCaseMode::FirstUpper, {}}));
 
-    const auto search = [&](const CByteView& view) { TFinder::FindForMisprints(CMisprintModel(view), word, recorder); };
+    const auto search = [&](const CByteView& view) {
+        TFinder::FindForMisprints(CMisprintModel(view), word, recorder);
+    };
     EXPECT_GT(CountRefusedDamage(bytes.Bytes(), search), 0);
 }
 

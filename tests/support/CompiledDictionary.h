@@ -5,25 +5,13 @@
 #include "base/Identifiers.h"
 #include "dictionary/IndexTreeBuilder.h"
 #include "testkit/ByteWriter.h"
-#include "vexo/io/Archive.h"
-#include "vexo/io/MemoryFile.h"
+#include "vexo/io/ArchiveToBytes.h"
 
 #include <map>
 #include <random>
 #include <string>
 
 using TTreeContents = std::map<std::u16string, std::vector<uint32_t>>;
-
-/// The bytes that `write(archive)` stores.
-template<class TWrite>
-TestKit::TBytes StoredBytes(TWrite write)
-{
-    Vexo::CMemoryFile file;
-    Vexo::CArchive archive(file, Vexo::TArchiveDirection::Storing);
-    write(archive);
-    archive.Close();
-    return file.TakeBytes();
-}
 
 /// Bytes from 16-bit units, in which the dictionary formats are easiest to read.
 inline TestKit::TBytes Units(std::initializer_list<uint16_t> units)
@@ -47,7 +35,7 @@ inline TestKit::TBytes CompileTree(const TTreeContents& contents)
             writer.Add(key, entry);
         }
     }
-    return StoredBytes([&](Vexo::CArchive& archive) { writer.SaveTree(archive); });
+    return Vexo::ArchiveToBytes([&](Vexo::CArchive& archive) { writer.SaveTree(archive); });
 }
 
 inline bool IsEarlierStem(const Morphology::CStem& left, const Morphology::CStem& right)
@@ -62,7 +50,8 @@ inline TestKit::TBytes CompileStems(std::vector<Morphology::CStem> stems)
     for (const Morphology::CStem& stem : stems) {
         builder.Add(stem);
     }
-    return StoredBytes([&](Vexo::CArchive& archive) { builder.Write(Morphology::TDictionaryKind::Main, archive); });
+    return Vexo::ArchiveToBytes(
+        [&](Vexo::CArchive& archive) { builder.Write(Morphology::TDictionaryKind::Main, archive); });
 }
 
 /// Owns bytes together with the view of them.
@@ -75,15 +64,16 @@ struct CCompiled {
     CCompiled(const CCompiled&) = delete;
 };
 
-inline std::u16string RandomText(std::mt19937& random, std::u16string_view letters, int minLength, int maxLength)
+inline std::u16string RandomText(std::mt19937& random, std::u16string_view letters, int minLength,
+                                 int maxLength)
 {
     std::u16string text(minLength + random() % (maxLength - minLength + 1), 0);
     std::generate(text.begin(), text.end(), [&] { return letters[random() % letters.size()]; });
     return text;
 }
 
-/// Calls `use(bytes)` on each truncation of the bytes and on several changes of each byte, and returns how many
-/// of them it refused as damaged. Any other exception passes.
+/// Calls `use(bytes)` on each truncation of the bytes and on several changes of each byte, and returns how
+/// many of them it refused as damaged. Any other exception passes.
 template<class TUse>
 int CountRefusedDamage(const TestKit::TBytes& bytes, TUse use)
 {
@@ -98,7 +88,8 @@ int CountRefusedDamage(const TestKit::TBytes& bytes, TUse use)
     };
     for (int i = 0; i < std::ssize(bytes); i++) {
         tryUsing(TestKit::TBytes(bytes.begin(), bytes.begin() + i));
-        for (const std::byte change : {std::byte{0x01}, std::byte{0x40}, std::byte{0x80}, ~bytes[i], bytes[i]}) {
+        for (const std::byte change :
+             {std::byte{0x01}, std::byte{0x40}, std::byte{0x80}, ~bytes[i], bytes[i]}) {
             TestKit::TBytes damaged = bytes;
             damaged[i] ^= change;
             tryUsing(damaged);
