@@ -49,7 +49,7 @@ struct CStemAttributes {
     /// `Lower`, `FirstUpper`, `AllUpper` or `Explicit`.
     TCaseMode caseMode = TCaseMode::Lower;
     /// Counts only in `TCaseMode::Explicit`.
-    CUpperCaseMask caseMask;
+    CUpperCaseMask caseMask{};
     /// The rule of the paradigm that makes this stem from the lemma.
     int ruleIndex = 0;
     /// The place of the lemma among the candidates that the rule, run backwards, gives for this stem.
@@ -58,7 +58,7 @@ struct CStemAttributes {
     uint32_t stemValue = 0;
     /// A compact quality.
     int16_t frequency = NoFrequency;
-    CPackedGrammarValue grammarValue;
+    CPackedGrammarValue grammarValue{};
 
     /// Sets the case mode, and keeps the mask only if the mode needs one.
     void SetKind(TCaseMode mode, const CUpperCaseMask& mask = {})

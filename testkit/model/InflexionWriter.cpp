@@ -95,7 +95,12 @@ uint16_t CInflexionWriter::AddSet(const CGrammarWriter& grammar, const std::vect
         setEndingIds.push_back(endingId);
         ids.push_back(AddInflexion({endingId, spec.flags, 0, grammar.Value(spec.value)}));
         setWeights.push_back(ToField<int16_t>(spec.weight.value_or(0)));
-        hasWeights = hasWeights || spec.weight.has_value();
+    }
+    if (std::any_of(specs.begin(), specs.end(),
+                    [](const CInflexionSpec& spec) { return spec.weight.has_value(); })) {
+        hasWeights = true;
+    } else {
+        setWeights.clear();
     }
 
     CInflexionSetRecord record{.count = ToField<int32_t>(ids.size()),

@@ -11,8 +11,8 @@
 #include "testkit/model/TemplateWriter.h"
 
 // What `CModelWriter` is told, as plain values meant for designated initialisers. Every default is the
-// harmless choice. Grammar values are written as for `CGrammarWriter::Value`; qualities and weights are on the
-// compact log scale, where 0 is neutral.
+// harmless choice. Grammar values are written as for `CGrammarWriter::Value`; qualities and weights are on
+// the compact log scale, where 0 is neutral.
 
 namespace TestKit {
 
@@ -21,7 +21,7 @@ struct CInflexionSpec {
     std::u16string ending{};
     std::u16string value{};
     Morphology::TInflexionFlags flags{};
-    /// A model in which no inflexion has a weight has no table of weights.
+    /// A set in which no inflexion has a weight has no list of weights: its forms are equally likely.
     std::optional<int> weight{};
     /// For a form that does not exist: `NoEndingId` or `FirstSpecialEndingId`, stored in place of the ending.
     std::optional<int> specialEndingId{};

@@ -176,15 +176,17 @@ void CCompoundForm::AddRulePartVariant(int leftVariant, int rightVariant, const 
 double CCompoundForm::GetVariantWeight(int variant) const
 {
     CheckVariantIndex(variant);
-    const CCompositeRule rule = GetRule();
-    double weight = 0;
-    for (const CVariantPair& pair : pairs) {
-        if (pair.whole == variant) {
-            weight +=
+    if (weights.IsEmpty()) {
+        const CCompositeRule rule = GetRule();
+        CWeights sums;
+        sums.SetSize(GetVariantCount(), 0);
+        for (const CVariantPair& pair : pairs) {
+            sums[pair.whole] +=
                 CombineParts(rule, left->GetVariantWeight(pair.left), right->GetVariantWeight(pair.right));
         }
+        weights = std::move(sums);
     }
-    return weight;
+    return weights[variant];
 }
 
 // The form as a whole

@@ -38,6 +38,7 @@ public:
 
 private:
     static constexpr int InlinePairs = 4;
+    using CWeights = Vexo::CFastArray<double, 1>;
 
     /// Variants of the two parts that together read as a variant of the whole.
     struct CVariantPair {
@@ -50,8 +51,9 @@ private:
     CLanguageDataRef ruleLanguage;
     int ruleIndex;
     int confidence;
-    /// Ascending by the variant of the whole.
     Vexo::CFastArray<CVariantPair, InlinePairs> pairs;
+    /// Empty until asked for. Without it, each level of nesting would multiply the work by its pairs.
+    mutable CWeights weights;
 
     CCompoundForm(const CLanguageData& ruleLanguage, Vexo::CPtr<CInternalForm> leftPart,
                   Vexo::CPtr<CInternalForm> rightPart, int ruleIndex, const CCompositeRule& rule);
