@@ -2,12 +2,19 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: build test sanitize lint format clean
+.PHONY: build run test sanitize lint format clean
 
 build:
 	@scripts/install-packages.sh build
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
+
+# Builds only the example host and the sample languages, and shows what they can do.
+run:
+	@scripts/install-packages.sh build
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target morph
+	@scripts/tour.sh
 
 test: build
 	ctest --preset default -j $(JOBS)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "morphology/Morphology.h"
+
+#include <span>
+#include <string_view>
+
+/// Something that the program does with each word.
+struct CCommand {
+    std::string_view name;
+    /// What it prints, for the help.
+    std::string_view summary;
+    void (*run)(Morphology::ILanguageProcessor& language, std::u16string_view word);
+};
+
+std::span<const CCommand> GetCommands();

@@ -1,0 +1,165 @@
+// morph: asks the engine about words from the command line. This file reads the arguments and opens the
+// language; the questions are in Commands.cpp.
+#include "Commands.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int FailureStatus = 1;
+constexpr int UsageStatus = 2;
+
+struct CUsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct COptions {
+    bool wantsHelp = false;
+    Vexo::CUnicodeString dataFolder = Vexo::FromUtf8(DEFAULT_DATA_FOLDER);
+    Vexo::CUnicodeString userFolder;
+    TLanguageId language = Ulmar::Languages::None;
+    const CCommand* command = nullptr;
+    std::vector<Vexo::CUnicodeString> words;
+};
+
+void PrintHelp()
+{
+    constexpr int NameWidth = 12;
+    std::cout << "Usage: morph [--data FOLDER] [--user FOLDER] LANGUAGE COMMAND [WORD...]\n\n"
+                 "Answers a question about each word; without words, reads one a line from standard input.\n"
+                 "Text is UTF-8. Each answer is a line of tab-separated fields that starts with the word.\n\n"
+                 "  LANGUAGE       a name such as English, German or Russian\n"
+                 "  --data FOLDER  where the language files are; by default, the built samples\n"
+                 "  --user FOLDER  where the user dictionaries are; by default, the data folder\n\n"
+                 "Commands, and what they print:\n";
+    for (const CCommand& command : GetCommands()) {
+        std::cout << "  " << std::left << std::setw(NameWidth) << command.name << command.summary << '\n';
+    }
+}
+
+/// `what` names the text in an error.
+Vexo::CUnicodeString Decode(std::string_view bytes, std::string_view what, size_t number)
+{
+    auto text = Vexo::TryFromUtf8(bytes);
+    if (!text) {
+        throw std::runtime_error(std::string(what) + ' ' + std::to_string(number) + " is not valid UTF-8.");
+    }
+    return std::move(*text);
+}
+
+TLanguageId FindLanguage(std::u16string_view name)
+{
+    const TLanguageId language = Ulmar::Languages::GetId(name);
+    if (language == Ulmar::Languages::None || language == Ulmar::Languages::Universal) {
+        throw CUsageError("\"" + Vexo::ToUtf8(name) + "\" is not the name of a language.");
+    }
+    return language;
+}
+
+const CCommand& FindCommand(const std::string& name)
+{
+    const auto commands = GetCommands();
+    const auto found = std::ranges::find(commands, name, &CCommand::name);
+    if (found == commands.end()) {
+        throw CUsageError("There is no command \"" + name + "\".");
+    }
+    return *found;
+}
+
+COptions ParseArguments(int argc, char** argv)
+{
+    std::vector<Vexo::CUnicodeString> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(Decode(argv[i], "Argument", i));
+    }
+
+    COptions options;
+    auto next = arguments.begin();
+    while (next != arguments.end() && next->starts_with(u'-')) {
+        const std::string option = Vexo::ToUtf8(*next++);
+        if (option == "--help" || option == "-h") {
+            options.wantsHelp = true;
+            return options;
+        }
+        if (option != "--data" && option != "--user") {
+            throw CUsageError("There is no option " + option + ".");
+        }
+        if (next == arguments.end() || next->IsEmpty()) {
+            throw CUsageError("The option " + option + " needs a folder.");
+        }
+        (option == "--data" ? options.dataFolder : options.userFolder) = *next++;
+    }
+    if (arguments.end() - next < 2) {
+        throw CUsageError("A language and a command are needed.");
+    }
+    options.language = FindLanguage(*next++);
+    options.command = &FindCommand(Vexo::ToUtf8(*next++));
+    options.words.assign(next, arguments.end());
+    return options;
+}
+
+void RunOnStandardInput(const CCommand& command, Morphology::ILanguageProcessor& language)
+{
+    std::string line;
+    for (size_t number = 1; std::getline(std::cin, line); ++number) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            command.run(language, Decode(line, "Line", number));
+        }
+        // Whoever feeds one word at a time gets each answer at once; a file is answered in blocks.
+        if (std::cin.rdbuf()->in_avail() <= 0) {
+            std::cout.flush();
+        }
+    }
+    if (std::cin.bad()) {
+        throw std::runtime_error("Standard input cannot be read.");
+    }
+}
+
+void Run(const COptions& options)
+{
+    const Vexo::CModule module(Vexo::FromUtf8(MODULE_PATH));
+    const auto engine = Vexo::CreateObject<Morphology::IEngine>(Morphology::EngineObjectName);
+    engine->SetStandardDictionaryFolder(options.dataFolder);
+    engine->SetUserDictionaryFolder(options.userFolder);
+    const auto language = engine->GetLanguageProcessor(options.language);
+
+    if (options.words.empty()) {
+        RunOnStandardInput(*options.command, *language);
+    }
+    for (const auto& word : options.words) {
+        options.command->run(*language, word);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        const COptions options = ParseArguments(argc, argv);
+        if (options.wantsHelp) {
+            PrintHelp();
+        } else {
+            Run(options);
+        }
+        if (!std::cout.flush()) {
+            throw std::runtime_error("Standard output cannot be written.");
+        }
+        return 0;
+    } catch (const CUsageError& error) {
+        std::cerr << "morph: " << error.what() << " See morph --help.\n";
+        return UsageStatus;
+    } catch (const std::exception& error) {
+        std::cerr << "morph: " << error.what() << '\n';
+        return FailureStatus;
+    }
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A short tour of the engine, through the example host and the sample languages. A step that fails, or that
+# has no answer, fails the tour.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export CACHED_MORPHOLOGY_DICTIONARIES=$scratch/cache
+
+# show TITLE LANGUAGE COMMAND [WORD...]
+show() {
+    local answer
+    printf '\n%s\n$ build/bin/morph %s\n' "$1" "${*:2}"
+    answer=$(build/bin/morph --user "$scratch" "${@:2}")
+    [ -n "$answer" ] || { echo "The tour got no answer." >&2; exit 1; }
+    printf '%s\n' "$answer"
+}
+
+show "Find the lemma and the grammar of a word:" English analyse went mice
+show "The same in any language:" Russian analyse людей
+show "Generate every form of a word:" German forms Haus
+show "Check spelling and letter case:" English check Paris paris pariss
+show "Guess at a word that is in no dictionary:" English guess blorfed
+
+printf '\nTry your own words: build/bin/morph --help\n'
