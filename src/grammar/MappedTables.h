@@ -39,15 +39,15 @@ inline CByteView ReadBytePool(CByteView bytes)
     return ReadArray<uint8_t>(bytes).View();
 }
 
-/// A signed 16-bit count, then the items.
+/// A signed 16-bit count, then the items. Always inlined: passing the views costs more than reading them.
 template<class T>
-CTableView<T> ReadCountedList(CByteView bytes)
+[[gnu::always_inline]] inline CTableView<T> ReadCountedList(CByteView bytes)
 {
     return bytes.Table<T>(SizeOf<int16_t>, bytes.Read<int16_t>(0));
 }
 
 /// A signed 16-bit length, then the letters.
-inline std::u16string_view ReadCountedText(CByteView bytes)
+[[gnu::always_inline]] inline std::u16string_view ReadCountedText(CByteView bytes)
 {
     return bytes.Text(SizeOf<int16_t>, bytes.Read<int16_t>(0));
 }

@@ -27,8 +27,14 @@ public:
     /// Korean rules work on jamo, though their strings are stored as syllables.
     bool IsKorean() const { return isKorean; }
 
-    TGProgram GetForwardProgram(uint16_t id) const { return ReadCountedList<CGStep>(forwardPrograms[id]); }
-    TGProgram GetReverseProgram(uint16_t id) const { return ReadCountedList<CGStep>(reversePrograms[id]); }
+    [[gnu::always_inline]] TGProgram GetForwardProgram(uint16_t id) const
+    {
+        return ReadCountedList<CGStep>(forwardPrograms[id]);
+    }
+    [[gnu::always_inline]] TGProgram GetReverseProgram(uint16_t id) const
+    {
+        return ReadCountedList<CGStep>(reversePrograms[id]);
+    }
 
     /// The programs of a reference that has `GProgramChainBit`.
     TGIdList GetChain(uint16_t reference) const
@@ -38,7 +44,7 @@ public:
     }
 
     /// A list of arguments, or of strings.
-    TGIdList GetIdList(uint16_t id) const
+    [[gnu::always_inline]] TGIdList GetIdList(uint16_t id) const
     {
         Vexo::Assert(id != GInvalidId);
         return ReadCountedList<uint16_t>(idLists[id]);
