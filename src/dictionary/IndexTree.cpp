@@ -67,9 +67,10 @@ CLeafList CIndexTree::Find(std::u16string_view key) const
     return rest.empty() ? GetLeafList(link) : CLeafList();
 }
 
-CLeafList CIndexTree::ReadLeafList(uint32_t index) const
+CLeafList CIndexTree::ReadLeafList(TIndexTreeLink link) const
 {
-    const CByteView entries = leafTable.From(int64_t{index} * IndexTreeFormat::LinkSize);
+    Check(link.Kind() == TLinkKind::LeafList);
+    const CByteView entries = leafTable.From(int64_t{link.Value()} * IndexTreeFormat::LinkSize);
     int count = 1;
     while ((entries.Read<uint32_t>(int64_t{count - 1} * IndexTreeFormat::LinkSize) &
             IndexTreeFormat::LastEntryBit) == 0) {

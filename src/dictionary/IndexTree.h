@@ -166,7 +166,7 @@ private:
 struct CIndexTreeSuffix {
     int sharedLength;
     std::u16string_view newLetters;
-    /// Always a leaf.
+    /// For `CIndexTree::GetLeafList`, which checks it.
     TIndexTreeLink link;
 
     int Length() const { return sharedLength + static_cast<int>(newLetters.size()); }
@@ -183,15 +183,9 @@ class CIndexTreeSuffixList {
 public:
     class CIterator {
     public:
-        explicit CIterator(const CIndexTreeSuffixList& list)
-            : list(&list),
-              offset(LinksStart + int64_t{list.count} * IndexTreeFormat::LinkSize),
-              suffix{0, {}, {list.Address(), 0}}
-        {
-            Read();
-        }
+        explicit CIterator(const CIndexTreeSuffixList& list) : list(&list), rest(list.GetStringUnits()) { Read(); }
 
-        const CIndexTreeSuffix& operator*() const { return suffix; }
+        CIndexTreeSuffix operator*() const { return {sharedLength, newLetters, list->GetLink(index)}; }
         CIterator& operator++()
         {
             ++index;
@@ -202,11 +196,24 @@ public:
 
     private:
         const CIndexTreeSuffixList* list;
+        std::u16string_view rest;
         int index = 0;
-        int64_t offset;
-        CIndexTreeSuffix suffix;
+        int sharedLength = 0;
+        std::u16string_view newLetters;
 
-        void Read();
+        [[gnu::always_inline]] void Read()
+        {
+            if (index == list->count) {
+                return;
+            }
+            list->bytes.Check(!rest.empty());
+            const int previousLength = sharedLength + static_cast<int>(newLetters.size());
+            const size_t newLength = rest.front() & IndexTreeFormat::NewLengthMask;
+            sharedLength = rest.front() >> IndexTreeFormat::SharedLengthShift;
+            list->bytes.Check(sharedLength <= previousLength && newLength < rest.size());
+            newLetters = {rest.data() + 1, newLength};
+            rest.remove_prefix(1 + newLength);
+        }
     };
 
     int Size() const { return count; }
@@ -214,9 +221,7 @@ public:
     TIndexTreeLink GetLeafReference(int index) const
     {
         Vexo::Assert(index >= 0 && index < count);
-        const TIndexTreeLink link(Address() + LinksStart, index);
-        bytes.Check(link.IsLeaf());
-        return link;
+        return GetLink(index);
     }
     /// Whether a key ends where the list starts. Its string is then the first, and empty.
     bool EndsKey() const { return count > 0 && (*begin()).Length() == 0; }
@@ -252,21 +257,14 @@ private:
         bytes.Check(count <= IndexTreeFormat::MaxSuffixCount &&
                     bytes.Contains(LinksStart, int64_t{count} * IndexTreeFormat::LinkSize));
     }
-};
 
-inline void CIndexTreeSuffixList::CIterator::Read()
-{
-    if (index == list->count) {
-        return;
+    TIndexTreeLink GetLink(int index) const { return {Address() + LinksStart, index}; }
+    std::u16string_view GetStringUnits() const
+    {
+        const int64_t start = LinksStart + int64_t{count} * IndexTreeFormat::LinkSize;
+        return bytes.Text(start, (bytes.Size() - start) / IndexTreeFormat::LetterSize);
     }
-    const CByteView& bytes = list->bytes;
-    const int newLength = bytes.Read<uint8_t>(offset + IndexTreeFormat::NewLengthField);
-    const int sharedLength = bytes.Read<uint8_t>(offset + IndexTreeFormat::SharedLengthField);
-    bytes.Check(sharedLength <= suffix.Length());
-    offset += IndexTreeFormat::SuffixLettersStart;
-    suffix = {sharedLength, bytes.Text(offset, newLength), list->GetLeafReference(index)};
-    offset += newLength * IndexTreeFormat::LetterSize;
-}
+};
 
 /// The root of a tree, and the way from a link to what it leads to.
 class CIndexTree {
@@ -305,7 +303,7 @@ public:
     }
     CLeafList GetLeafList(TIndexTreeLink link) const
     {
-        return link.Kind() == TLinkKind::InlineLeaf ? CLeafList(link.address, 1) : ReadLeafList(link.Value());
+        return link.Kind() == TLinkKind::InlineLeaf ? CLeafList(link.address, 1) : ReadLeafList(link);
     }
 
     /// The entries of exactly this key; none when it is absent.
@@ -321,7 +319,7 @@ private:
     CByteView nodeArea;
     CByteView leafTable;
 
-    CLeafList ReadLeafList(uint32_t index) const;
+    CLeafList ReadLeafList(TIndexTreeLink link) const;
 };
 
 /// Room for the key of any path whose depth is checked: the last edge or suffix comes after the check.

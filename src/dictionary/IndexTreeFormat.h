@@ -35,10 +35,9 @@ inline constexpr int MaxEdgeWidth = 2;
 inline constexpr char16_t EndOfKey = 0;
 
 inline constexpr int MaxSuffixCount = 16384;
-/// A suffix is its number of new letters, its number of shared ones, and the new letters.
-inline constexpr int NewLengthField = 0;
-inline constexpr int SharedLengthField = 1;
-inline constexpr int SuffixLettersStart = 2;
+/// A suffix is one unit, with the number of shared letters above that of the new ones, and the new letters.
+inline constexpr int SharedLengthShift = 8;
+inline constexpr int NewLengthMask = (1 << SharedLengthShift) - 1;
 inline constexpr int MaxSuffixLength = 2 * UINT8_MAX;
 
 inline constexpr char16_t RootPadding = 0xFFFF;

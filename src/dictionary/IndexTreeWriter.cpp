@@ -9,7 +9,6 @@ using namespace IndexTreeFormat;
 namespace {
 
 constexpr int UnitBits = 16;
-constexpr int ByteBits = 8;
 constexpr int UnitsPerLink = LinkSize / LetterSize;
 constexpr int TypicalEdgeCount = 8;
 
@@ -151,8 +150,7 @@ uint32_t CIndexTreeWriter::WriteSuffixListNode(const CNode& node)
         const size_t sharedLength =
             std::mismatch(text.begin(), text.end(), previous.begin(), previous.end()).first - text.begin();
         const std::u16string_view newLetters = text.substr(sharedLength);
-        nodeArea.Add(static_cast<char16_t>(newLetters.size() << NewLengthField * ByteBits |
-                                           sharedLength << SharedLengthField * ByteBits));
+        nodeArea.Add(static_cast<char16_t>(sharedLength << SharedLengthShift | newLetters.size()));
         nodeArea.AddAll(newLetters);
         previous = text;
     }

@@ -54,7 +54,7 @@ int64_t SizeAsSuffixList(const CNode& node)
     if (node.suffixCount > UINT8_MAX || node.letterCount > UINT8_MAX) {
         return std::numeric_limits<int64_t>::max();
     }
-    return LinkSize + node.suffixCount * (LinkSize + SuffixLettersStart) + node.letterCount * LetterSize;
+    return LinkSize + node.suffixCount * (LinkSize + LetterSize) + node.letterCount * LetterSize;
 }
 
 /// What a child adds to a parent with letter pairs, if it stays whole and if it folds.

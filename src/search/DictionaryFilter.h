@@ -31,6 +31,7 @@ public:
         char16_t first;
         char16_t last;
     };
+    static constexpr CLetterRange AnyLetter{1, UINT16_MAX};
 
     explicit CDictionaryFilter(const CWordView& word)
         : word(word), letters(word.specialLetters->GetLetterTable())
@@ -83,7 +84,6 @@ private:
 
 inline CDictionaryFilter::CLetterRange CDictionaryFilter::GetMatchingRange(int position) const
 {
-    constexpr CLetterRange AnyLetter{1, UINT16_MAX};
     if (position == word.Length()) {
         return {Ulmar::LettersSets::ArabicVowelLetters.front(),
                 Ulmar::LettersSets::ArabicVowelLetters.back()};

@@ -32,6 +32,8 @@ public:
 
 private:
     static constexpr int TypicalSuffixLength = 40;
+    /// The state before each letter of the last string tried, and after the last letter that matched.
+    using TSuffixStates = Vexo::CFastArray<CMatchState, TypicalSuffixLength>;
 
     const CIndexTree& tree;
     const CDictionaryFilter filter;
@@ -88,29 +90,43 @@ private:
 
     void VisitSuffixList(TIndexTreeLink link, int start, CMatchState listState)
     {
-        // The state before each letter of the last string tried, and after the last letter that matched.
-        Vexo::CFastArray<CMatchState, TypicalSuffixLength> states;
+        // Where the word ends every string is of interest, matching or not.
+        const CDictionaryFilter::CLetterRange range =
+            IsAtEnd(listState) ? CDictionaryFilter::AnyLetter : filter.GetMatchingRange(listState.position);
+        TSuffixStates states;
         states.Add(listState);
         for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
-            if (suffix.sharedLength >= states.Size()) {
-                // It shares the letter that failed.
-                continue;
-            }
-            states.SetSize(suffix.sharedLength + 1);
-            CMatchState state = states.Last();
-            for (const char16_t letter : suffix.newLetters) {
-                key[start + states.Size() - 1] = letter;
-                if (!Step(letter, state)) {
-                    break;
+            if (suffix.sharedLength == 0 && !suffix.newLetters.empty()) {
+                if (suffix.newLetters.front() > range.last) {
+                    return;
                 }
-                states.Add(state);
+                if (suffix.newLetters.front() < range.first) {
+                    continue;
+                }
             }
-            if (states.Size() > suffix.Length()) {
-                Report(suffix.link, start + suffix.Length(), state);
-            } else if (cutKeys == TCutKeys::Accept && IsAtEnd(state)) {
-                suffix.WriteOver(key.data() + start);
-                Report(suffix.link, start + suffix.Length(), state);
+            // A string that shares more has the letter at which the one before was given up.
+            if (suffix.sharedLength < states.Size()) {
+                VisitSuffix(suffix, start, states);
             }
+        }
+    }
+
+    void VisitSuffix(const CIndexTreeSuffix& suffix, int start, TSuffixStates& states)
+    {
+        states.SetSize(suffix.sharedLength + 1);
+        CMatchState state = states.Last();
+        for (const char16_t letter : suffix.newLetters) {
+            key[start + states.Size() - 1] = letter;
+            if (!Step(letter, state)) {
+                break;
+            }
+            states.Add(state);
+        }
+        if (states.Size() > suffix.Length()) {
+            Report(suffix.link, start + suffix.Length(), state);
+        } else if (cutKeys == TCutKeys::Accept && IsAtEnd(state)) {
+            suffix.WriteOver(key.data() + start);
+            Report(suffix.link, start + suffix.Length(), state);
         }
     }
 
