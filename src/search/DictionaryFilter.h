@@ -26,12 +26,18 @@ public:
     static constexpr int TypicalVariantCount = 32;
     using TLetterVariants = Vexo::CFastArray<char16_t, TypicalVariantCount>;
 
-    /// From `first` to `last`, both included.
+    /// One letter, and those from `first` to `last`. The accented forms of a letter lie far from it, so one
+    /// range around them all would take in most of the alphabet.
     struct CLetterRange {
+        char16_t letter;
         char16_t first;
         char16_t last;
+
+        char16_t Lowest() const { return std::min(letter, first); }
+        char16_t Highest() const { return std::max(letter, last); }
+        bool Has(char16_t other) const { return other == letter || (other >= first && other <= last); }
     };
-    static constexpr CLetterRange AnyLetter{1, UINT16_MAX};
+    static constexpr CLetterRange AnyLetter{1, 1, UINT16_MAX};
 
     explicit CDictionaryFilter(const CWordView& word)
         : word(word), letters(word.specialLetters->GetLetterTable())
@@ -85,23 +91,24 @@ private:
 inline CDictionaryFilter::CLetterRange CDictionaryFilter::GetMatchingRange(int position) const
 {
     if (position == word.Length()) {
-        return {Ulmar::LettersSets::ArabicVowelLetters.front(),
-                Ulmar::LettersSets::ArabicVowelLetters.back()};
+        constexpr std::u16string_view Vowels = Ulmar::LettersSets::ArabicVowelLetters;
+ return {Vowels.front(), Vowels.front(),
+                Vowels.back()};
     }
     const char16_t input = word.lower[position];
     if (!word.flags.Has(TAnalysisFlag::ExactVowels) || word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) ||
         IsKatakana(input)) {
         return AnyLetter;
     }
-    CLetterRange range{input, input};
+    CLetterRange range{input, UINT16_MAX, 0};
     if (word.flags.Has(TAnalysisFlag::ExactAccents)) {
         return range;
     }
     if (word.written[position] != input) {
         return AnyLetter;
     }
-    for (const char16_t variant : letters.GetLettersWithOptionalAccents(input)) {
-        range = {std::min(range.first, variant), std::max(range.last, variant)};
+    for (const char16_t variant : letters.GetLettersWithOptionalAccents(input).substr(1)) {
+        range = {input, std::min(range.first, variant), std::max(range.last, variant)};
     }
     return range;
 }

@@ -82,9 +82,11 @@ private:
         }
         continues |= IsAtEnd(state) && index < node.Size();
         const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
-        index = std::max(index, node.LowerBound(range.first));
-        for (; index < node.Size() && node.GetFirstLetter(index) <= range.last; index++) {
-            VisitEdge(node.GetEdge(index), length, state);
+        index = std::max(index, node.LowerBound(range.Lowest()));
+        for (; index < node.Size() && node.GetFirstLetter(index) <= range.Highest(); index++) {
+            if (range.Has(node.GetFirstLetter(index))) {
+                VisitEdge(node.GetEdge(index), length, state);
+            }
         }
     }
 
@@ -97,10 +99,11 @@ private:
         states.Add(listState);
         for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
             if (suffix.sharedLength == 0 && !suffix.newLetters.empty()) {
-                if (suffix.newLetters.front() > range.last) {
+                if (suffix.newLetters.front() > range.Highest()) {
                     return;
                 }
-                if (suffix.newLetters.front() < range.first) {
+                if (!range.Has(suffix.newLetters.front())) {
+                    states.SetSize(1);
                     continue;
                 }
             }
