@@ -4,8 +4,6 @@
 
 namespace Morphology {
 
-struct IGrammemeSet;
-
 /// Where a lexeme comes from.
 enum class TLexemeSource : uint32_t {
     /// The dictionaries of the language, or a guess at an unknown word.
@@ -70,7 +68,7 @@ struct MORPHOLOGY_API ILexeme : virtual Vexo::IObject {
 
     /// Empty unless the lexeme is a compound.
     virtual TCompoundFlags GetCompoundFlags() const { return {}; }
-    /// Whether both objects stand for the same word of one language. False for null.
+    /// Whether two lexemes of one language stand for the same word. False for null.
     virtual bool IsEqual(const ILexeme* other) const = 0;
 
     /// How likely the word is among all words of the language; 0 when that is not known.
