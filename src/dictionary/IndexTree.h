@@ -183,7 +183,10 @@ class CIndexTreeSuffixList {
 public:
     class CIterator {
     public:
-        explicit CIterator(const CIndexTreeSuffixList& list) : list(&list), rest(list.GetStringUnits()) { Read(); }
+        explicit CIterator(const CIndexTreeSuffixList& list) : list(&list), rest(list.GetStringUnits())
+        {
+            Read();
+        }
 
         CIndexTreeSuffix operator*() const { return {sharedLength, newLetters, list->GetLink(index)}; }
         CIterator& operator++()

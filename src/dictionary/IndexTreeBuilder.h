@@ -7,7 +7,8 @@ namespace Morphology {
 
 class CSortedStream;
 
-/// Compiles stems into the bytes that `CStemDictionary` reads. An object writes one dictionary, on one thread.
+/// Compiles stems into the bytes that `CStemDictionary` reads. An object writes one dictionary, on one
+/// thread.
 class CIndexTreeBuilder {
 public:
     /// Writes a dictionary of all the stems of the stream, which it reads from the start.

@@ -12,7 +12,8 @@ class CIntermediateIndexTree {
 public:
     enum class TNodeKind : uint8_t { LeafList, SingleLetters, LetterPairs, SuffixList };
 
-    /// Has entries or children, never both: a key that others continue ends in a first child without a letter.
+    /// Has entries or children, never both: a key that others continue ends in a first child without a
+    /// letter.
     struct CNode {
         char16_t letter = 0;
         TNodeKind kind = TNodeKind::LeafList;

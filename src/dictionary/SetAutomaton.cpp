@@ -4,7 +4,8 @@
 
 namespace Morphology {
 
-CSetAutomaton::CSetAutomaton(TStateSet initialSet, TStateSet finalSet, Vexo::CArray<CSetAutomatonState> states)
+CSetAutomaton::CSetAutomaton(TStateSet initialSet, TStateSet finalSet,
+                             Vexo::CArray<CSetAutomatonState> states)
     : initialSet(std::move(initialSet)), finalSet(std::move(finalSet)), states(std::move(states))
 {
     bitBound = std::max(this->initialSet.UpperBound(), this->finalSet.UpperBound());

@@ -20,7 +20,8 @@ void CSourceBuffer::Flush()
     if (stems.IsEmpty()) {
         return;
     }
-    Vexo::QuickSort(stems, [](const CStem* left, const CStem* right) { return CStem::Compare(*left, *right); });
+    Vexo::QuickSort(stems,
+                    [](const CStem* left, const CStem* right) { return CStem::Compare(*left, *right); });
     auto run = Vexo::MakePtr<CSortedStream>();
     run->WriteSorted(stems, duplicates);
     runs.Add(std::move(run));

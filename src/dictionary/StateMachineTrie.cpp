@@ -10,7 +10,8 @@ int CStateMachineTrie::FindChild(int node, char16_t letter) const
     if (found == letters.end() || *found != letter) {
         return NoNode;
     }
-    const int child = bytes.Table<int32_t>(int64_t{node} + ChildrenOffset(count), count)[found - letters.begin()];
+    const int child =
+        bytes.Table<int32_t>(int64_t{node} + ChildrenOffset(count), count)[found - letters.begin()];
     bytes.Check(child >= NoNode);
     return child;
 }

@@ -92,8 +92,7 @@ inline CDictionaryFilter::CLetterRange CDictionaryFilter::GetMatchingRange(int p
 {
     if (position == word.Length()) {
         constexpr std::u16string_view Vowels = Ulmar::LettersSets::ArabicVowelLetters;
- return {Vowels.front(), Vowels.front(),
-                Vowels.back()};
+        return {Vowels.front(), Vowels.front(), Vowels.back()};
     }
     const char16_t input = word.lower[position];
     if (!word.flags.Has(TAnalysisFlag::ExactVowels) || word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) ||

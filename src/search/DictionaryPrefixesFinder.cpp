@@ -18,24 +18,28 @@ void CDictionaryPrefixesFinder::FindPrefixEntries(const CIndexTree& tree, const 
     WalkPrefixes(tree, word, addEnding, cutKeys);
 }
 
-std::optional<CPrefixMatch> CDictionaryPrefixesFinder::FindLongest(const CIndexTree& tree, const CWordView& word)
+std::optional<CPrefixMatch> CDictionaryPrefixesFinder::FindLongest(const CIndexTree& tree,
+                                                                   const CWordView& word)
 {
     CWordView exactKanaWord = word;
     exactKanaWord.flags |= TAnalysisFlag::ExactKana;
     std::optional<CPrefixMatch> match;
-    WalkPrefixes(tree, exactKanaWord, [&](std::u16string_view key, TIndexTreeLink leaf, const CMatchState& state) {
-        if (state.position == word.Length()) {
-            match = {key, tree.GetLeafList(leaf), state.flags, state.position};
-        }
-    });
+    WalkPrefixes(tree, exactKanaWord,
+                 [&](std::u16string_view key, TIndexTreeLink leaf, const CMatchState& state) {
+                     if (state.position == word.Length()) {
+                         match = {key, tree.GetLeafList(leaf), state.flags, state.position};
+                     }
+                 });
     return match;
 }
 
-bool CDictionaryPrefixesFinder::FindAll(const CIndexTree& tree, const CWordView& word, TPrefixMatches& matches)
+bool CDictionaryPrefixesFinder::FindAll(const CIndexTree& tree, const CWordView& word,
+                                        TPrefixMatches& matches)
 {
-    return WalkPrefixes(tree, word, [&](std::u16string_view key, TIndexTreeLink leaf, const CMatchState& state) {
-        matches.Append(key, tree.GetLeafList(leaf), state.flags, state.position);
-    });
+    return WalkPrefixes(tree, word,
+                        [&](std::u16string_view key, TIndexTreeLink leaf, const CMatchState& state) {
+                            matches.Append(key, tree.GetLeafList(leaf), state.flags, state.position);
+                        });
 }
 
 void CDictionaryPrefixesFinder::FindForMisprints(const CMisprintModel& model, const CWordView& word,

@@ -46,8 +46,8 @@ enum class TCutKeys { Reject, Accept };
 /// outputs, so any thread may run them. The results point into the dictionary without keeping it alive.
 class CDictionaryPrefixesFinder {
 public:
-    /// Replaces `endings` by the empty ending and the matching keys of an ending tree. For the empty word with
-    /// `ExactVowels` it leaves them alone.
+    /// Replaces `endings` by the empty ending and the matching keys of an ending tree. For the empty word
+    /// with `ExactVowels` it leaves them alone.
     static void FindPrefixEntries(const CIndexTree& tree, const CWordView& word, CEndingSet& endings,
                                   TCutKeys cutKeys = TCutKeys::Reject);
 

@@ -64,7 +64,8 @@ protected:
 };
 
 /// A view of a language's typical misprints: a tree of misspelt beginnings, and of reversed ends, whose leaf
-/// entries lead to corrections. Immutable, so threads may share it. Damage raises the error of the bytes' source.
+/// entries lead to corrections. Immutable, so threads may share it. Damage raises the error of the bytes'
+/// source.
 class CMisprintModel {
 public:
     explicit CMisprintModel(const CByteView& bytes);

@@ -16,14 +16,14 @@ using testing::IsEmpty;
 
 CStem MakeStem(std::u16string_view text, int inflexionSetId, uint32_t stemValue = 0)
 {
-    return {text, {.inflexionSetId = static_cast<uint16_t>(inflexionSetId), .caseMask = {}, .stemValue = stemValue,
-                   .grammarValue = {}}};
+    return {text, {.inflexionSetId = static_cast<uint16_t>(inflexionSetId), .stemValue = stemValue}};
 }
 
 /// A model with one inflexion set for each list of endings, after that of invariable words.
 class CEndingsFixture {
 public:
-    CEndingsFixture(TLanguageId language, const std::vector<std::vector<std::u16string>>& sets) : writer(language)
+    CEndingsFixture(TLanguageId language, const std::vector<std::vector<std::u16string>>& sets)
+        : writer(language)
     {
         for (const auto& endings : sets) {
             TestKit::CRuleSpec rule;
@@ -48,11 +48,12 @@ public:
         const std::u16string tail(text.rbegin(), text.rend() - 1);
         CEndingSet endings;
         endings.ResetToEmptyEnding();
-        CDictionaryPrefixesFinder::FindPrefixEntries(endingTree->view, CTestWord(writer.GetLanguage(), tail, flags),
-                                                     endings);
+        CDictionaryPrefixesFinder::FindPrefixEntries(endingTree->view,
+                                                     CTestWord(writer.GetLanguage(), tail, flags), endings);
         TStemEndingMatches matches;
-        CDictionaryPrefixesFinder::FindStemsForEndings(dictionary, CTestWord(writer.GetLanguage(), text, flags),
-                                                       endings, model ? &*model : nullptr, matches);
+        CDictionaryPrefixesFinder::FindStemsForEndings(dictionary,
+                                                       CTestWord(writer.GetLanguage(), text, flags), endings,
+                                                       model ? &*model : nullptr, matches);
         std::vector<std::u16string> splits;
         for (const CStemEndingMatch& match : matches) {
             EXPECT_EQ(match.stem.dictionary, &dictionary);
@@ -86,7 +87,8 @@ TEST(StemEndingSearch, EqualsBruteForce)
     std::mt19937 random(6);
     std::vector<CStem> stems;
     for (uint32_t i = 0; i < 400; i++) {
-        stems.push_back(MakeStem(RandomText(random, u"abc", 1, 6), static_cast<int>(random() % sets.size()), i));
+        stems.push_back(
+            MakeStem(RandomText(random, u"abc", 1, 6), static_cast<int>(random() % sets.size()), i));
     }
     const CCompiled<CStemDictionary> dictionary(CompileStems(stems));
 

@@ -9,7 +9,9 @@
 class CTestWord {
 public:
     CTestWord(TLanguageId language, std::u16string_view text, Morphology::TAnalysisFlags flags)
-        : written(text), lower(Ulmar::Unicode::ConvertToLowerCase(text, language)), flags(flags),
+        : written(text),
+          lower(Ulmar::Unicode::ConvertToLowerCase(text, language)),
+          flags(flags),
           specialLetters(Morphology::CSpecialLetters::Get(language, Ulmar::Languages::GetAlphabet(language)))
     {}
 
