@@ -2,7 +2,8 @@
 
 #include "analysis/Results.h"
 #include "language/PreparedWord.h"
-#include "text/UpperCaseMask.h"
+
+#include <limits>
 
 namespace Morphology {
 
@@ -16,7 +17,8 @@ public:
     /// The form may cover only a beginning of the word.
     bool Accepts(const CInternalForm& form) const;
     /// Tests the forms from `firstIndex` on, and tells whether any fits. The others are removed when the word
-    /// has `StrictCase`, and else marked with `CaseMismatch`. The order stays.
+    /// has `StrictCase`, and else marked with `CaseMismatch`. The order stays. For a word
+    /// in capitals the answer is true even when there is no form.
     bool Filter(TFormArray& forms, int firstIndex = 0) const;
 
 private:
@@ -26,12 +28,10 @@ private:
     const CPreparedWord& word;
     TVerdict verdict = TVerdict::Lower;
     /// Forms of at most this length are judged by their case mode alone.
-    int plainLength = MaxPlainLength;
-    CUpperCaseMask capitals;
-
-    static constexpr int MaxPlainLength = 0x7FFFFFFF;
+    int plainLength = std::numeric_limits<int>::max();
 
     void JudgeCapitals();
+    bool IsCapital(int position) const;
     bool FitsLetterByLetter(const CInternalForm& form) const;
 };
 

@@ -8,6 +8,8 @@
 
 namespace Morphology {
 
+class CEndingSet;
+
 /// Finds the lexemes of the dictionaries that a word belongs to, without making forms. Cheap to make, and
 /// immutable.
 class CLemmatizer {
@@ -31,6 +33,7 @@ private:
     const CLanguageData& data;
     const TAnalysisFlags flags;
 
+    void LemmatizeInDictionary(const CStemDictionary& dictionary, const CPreparedWord& word, const CEndingSet& endings, TLexemeArray& lexemes) const;
     bool CheckStemCase(std::u16string_view written, const CStem& stem, int endingId) const;
     Vexo::CPtr<ILexeme> TryCreateLexeme(const CStem& stem, TVariantFlags variantFlags) const;
 };

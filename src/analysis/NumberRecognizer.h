@@ -12,7 +12,7 @@ namespace Morphology {
 class CRomanNumeralRecognizer {
 public:
     static bool IsRomanNumeral(std::u16string_view text);
-    /// Appends two English forms of a numeral: in capitals, then in small letters.
+    /// Appends two English forms of a numeral: one in capitals, then one that keeps the case as written.
     static void Recognize(std::u16string_view text, TFormArray& forms);
 };
 

@@ -1,0 +1,124 @@
+#include "analysis/DictionaryFormCreator.h"
+
+#include "forms/DictionaryForm.h"
+#include "model/LanguageModel.h"
+
+namespace Morphology {
+
+namespace {
+
+/// Makes the forms of one stem at the end of an array.
+class CStemFormsBuilder {
+public:
+    CStemFormsBuilder(const CLanguageData& data, const CStem& stem, int textLength, TVariantFlags variantFlags,
+                      TAnalysisFlags lexemeFlags)
+        : data(data),
+          stem(stem),
+          textLength(textLength),
+          variantFlags(variantFlags | GetAlphabetFlag(stem.text, data.GetLanguage())),
+          lexemeFlags(lexemeFlags)
+    {}
+
+    /// Calls `visit(inflexion, value, position)` for the stem's inflexions with a wanted ending and value.
+    template<class TIsWanted, class TVisit>
+    void ForEachInflexion(TAnalysisFlags flags, TIsWanted isWantedEnding, TVisit visit) const
+    {
+        const CMorphologicalLanguageModel* const model = data.GetLanguageModel();
+        if (model == nullptr) {
+            visit(CInflexion(), CGrammarValue(), Vexo::NotFound);
+            return;
+        }
+        const CGParadigmModel& paradigms = model->GetParadigmModel();
+        CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes.paradigmId);
+        stemValue.Merge(stem.attributes.grammarValue);
+        const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
+        for (int position = 0; position < inflexions.Size(); position++) {
+            const CInflexion inflexion = inflexions[position];
+            if (!isWantedEnding(inflexion)) {
+                continue;
+            }
+            CGrammarValue value = stemValue;
+            value.Merge(inflexion.grammarValue);
+            if (flags.Has(TAnalysisFlag::AllowMarkedValues) || value.GetMarks().IsEmpty()) {
+                visit(inflexion, value, position);
+            }
+        }
+    }
+
+    /// The form is kept here until it is finished, so that a failure leaves no half-made one to the caller.
+    CDictionaryForm& AddForm(const CInflexion& inflexion)
+    {
+        return *forms.Add(Vexo::MakePtr<CDictionaryForm>(data, stem, inflexion.endingId, textLength,
+                                                         inflexion.IsPrimary(), lexemeFlags));
+    }
+
+    CDictionaryForm& FindOrAddForm(const CInflexion& inflexion)
+    {
+        for (const auto& form : forms) {
+            if (form->GetEndingId() == inflexion.endingId) {
+                return *form;
+            }
+        }
+        return AddForm(inflexion);
+    }
+
+    void AddVariant(CDictionaryForm& form, const CInflexion& inflexion, const CGrammarValue& value,
+                    int position) const
+    {
+        TVariantFlags flags = variantFlags;
+        if (inflexion.IsRare()) {
+            flags |= TVariantFlag::Rare;
+        }
+        Vexo::Assert(form.AddDictionaryVariant(value, flags, position));
+    }
+
+    /// Tells whether there was any form.
+    bool MoveFormsTo(TFormArray& result)
+    {
+        for (auto& form : forms) {
+            form->FinishVariants();
+            result.Append(std::move(form));
+        }
+        return !forms.IsEmpty();
+    }
+
+private:
+    static constexpr int TypicalFormCount = 16;
+
+    const CLanguageData& data;
+    const CStem& stem;
+    const int textLength;
+    const TVariantFlags variantFlags;
+    const TAnalysisFlags lexemeFlags;
+    Vexo::CFastArray<Vexo::CPtr<CDictionaryForm>, TypicalFormCount> forms;
+};
+
+} // namespace
+
+bool CDictionaryFormCreator::CreateForms(const CStem& stem, int endingId, int textLength,
+                                         TVariantFlags variantFlags, TFormArray& forms) const
+{
+    CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
+    const bool sharesForm = flags.Has(TAnalysisFlag::OneFormPerStem);
+    builder.ForEachInflexion(
+        flags, [endingId](const CInflexion& inflexion) { return inflexion.endingId == endingId; },
+        [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
+            CDictionaryForm& form = sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
+            builder.AddVariant(form, inflexion, value, position);
+        });
+    return builder.MoveFormsTo(forms);
+}
+
+void CDictionaryFormCreator::CreateAllForms(const CStem& stem, int textLength, TVariantFlags variantFlags,
+                                            TFormArray& forms) const
+{
+    CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
+    builder.ForEachInflexion(
+        flags, [](const CInflexion& inflexion) { return inflexion.HasForm(); },
+        [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
+            builder.AddVariant(builder.FindOrAddForm(inflexion), inflexion, value, position);
+        });
+    builder.MoveFormsTo(forms);
+}
+
+} // namespace Morphology

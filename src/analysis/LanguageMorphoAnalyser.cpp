@@ -1,0 +1,156 @@
+#include "analysis/LanguageMorphoAnalyser.h"
+
+#include "analysis/CaseFilter.h"
+#include "analysis/DictionaryFormMorphoAnalyser.h"
+#include "analysis/TemplateFormMorphoAnalyser.h"
+#include "analysis/compounds/CompoundAnalysis.h"
+#include "forms/DictionaryForm.h"
+#include "grammar/GrammarValueImpl.h"
+#include "model/LanguageModel.h"
+#include "ulmar/LettersSets.h"
+#include "ulmar/Symbols.h"
+
+namespace Morphology {
+
+namespace {
+
+constexpr int MinCompoundLength = 2;
+constexpr int MaxCompoundLength = MaxWordLength - 1;
+/// The ways to split a word multiply with its separators.
+constexpr int MaxCompoundSeparators = 6;
+
+bool IsSeparator(char16_t letter)
+{
+    using namespace Ulmar::Symbols;
+    return letter == Hyphen || letter == Dash || letter == Apostrophe || letter == Slash ||
+           Ulmar::LettersSets::IsAccent(letter);
+}
+
+void AddLexemeUnique(Vexo::CPtr<ILexeme> lexeme, TLexemeArray& lexemes)
+{
+    const auto isEqual = [&](const Vexo::CPtr<ILexeme>& other) { return other->IsEqual(lexeme.Get()); };
+    if (std::none_of(lexemes.begin(), lexemes.end(), isEqual)) {
+        lexemes.Add(std::move(lexeme));
+    }
+}
+
+const CMorphologicalLanguageModel& RequireModel(const CLanguageData& data)
+{
+    Vexo::Assert(data.GetLanguageModel() != nullptr);
+    return *data.GetLanguageModel();
+}
+
+/// Whether the form's one reading is the lemma itself, not another form that is spelled like it.
+bool IsLemmaReading(const CDictionaryForm& form)
+{
+    Vexo::Assert(form.GetVariantCount() == 1);
+    const CGParadigmModel& paradigms = RequireModel(*form.GetLanguageData()).GetParadigmModel();
+    return form.GetVariant(0).paradigmFormIndex ==
+           paradigms.GetStemInflexions(form.GetStem().attributes.inflexionSetId).GetLemmaPosition();
+}
+
+} // namespace
+
+void CLanguageMorphoAnalyser::AnalyseText(const CLanguageData& data, std::u16string_view text,
+                                          TAnalysisFlags flags, TFormArray& forms)
+{
+    forms.DeleteAll();
+    const CPreparedWord word(text, data, flags);
+    CLanguageMorphoAnalyser(word).Analyse(forms);
+}
+
+void CLanguageMorphoAnalyser::Analyse(TFormArray& forms, TAnalysisFlags runFlags) const
+{
+    if (word.IsAnalysable()) {
+        RunAnalysers(word.GetFlags() | runFlags, forms);
+    }
+}
+
+void CLanguageMorphoAnalyser::GetLexemes(TLexemeArray& lexemes) const
+{
+    lexemes.DeleteAll();
+    TFormArray forms;
+    Analyse(forms);
+    for (const auto& form : forms) {
+        AddLexemeUnique(form->GetLexeme(), lexemes);
+    }
+}
+
+void CLanguageMorphoAnalyser::GetLexemesWithGrammarValue(const IGrammarValue* value,
+                                                         TLexemeArray& lexemes) const
+{
+    lexemes.DeleteAll();
+    if (!word.IsAnalysable()) {
+        return;
+    }
+    const CGrammarValue filter = value != nullptr ? CGrammarValueImpl::Unwrap(*value)
+                                                  : RequireModel(word.GetLanguageData()).MakeGrammarValue({});
+    // Only dictionary forms count, and each reading needs a form of its own.
+    const TAnalysisFlags flags = word.GetFlags()
+                                     .With({TAnalysisFlag::NoTemplates, TAnalysisFlag::NoCompounds})
+                                     .Without(TAnalysisFlag::OneFormPerStem);
+    TFormArray forms;
+    RunAnalysers(flags, forms);
+    for (const auto& form : forms) {
+        if (!IsLemmaReading(static_cast<const CDictionaryForm&>(*form))) {
+            continue;
+        }
+        Vexo::CPtr<ILexeme> lexeme = form->GetLexeme();
+        if (filter.IsCompatible(CGrammarValueImpl::Unwrap(*lexeme->GetGrammarValue()).GetPacked())) {
+            AddLexemeUnique(std::move(lexeme), lexemes);
+        }
+    }
+}
+
+void CLanguageMorphoAnalyser::AnalyseCompoundPart(TFormArray& forms) const
+{
+    using enum TAnalysisFlag;
+    const TAnalysisFlags flags = word.GetFlags();
+    Vexo::Assert(flags.Has(NoCompounds) && !flags.HasAny({NoDictionaryForms, StopAtFirstSuccess}));
+    CDictionaryFormMorphoAnalyser(word, flags).AnalysePrefixes(forms);
+    if (!word.GetLanguageData().IsUserDictionaryOnly() && !flags.Has(NoTemplates)) {
+        CTemplateFormMorphoAnalyser(word, flags).AnalysePrefixes(forms);
+    }
+}
+
+void CLanguageMorphoAnalyser::RunAnalysers(TAnalysisFlags flags, TFormArray& forms) const
+{
+    const CCaseFilter caseFilter(word);
+    const auto filterAndStop = [&](int firstIndex) {
+        return !forms.IsEmpty() && caseFilter.Filter(forms, firstIndex) &&
+               flags.Has(TAnalysisFlag::StopAtFirstSuccess);
+    };
+
+    if (!flags.Has(TAnalysisFlag::NoDictionaryForms)) {
+        CDictionaryFormMorphoAnalyser(word, flags).Analyse(forms);
+        if (filterAndStop(0)) {
+            return;
+        }
+    }
+    if (word.GetLanguageData().IsUserDictionaryOnly()) {
+        return;
+    }
+    if (!flags.Has(TAnalysisFlag::NoTemplates)) {
+        const int firstIndex = forms.Size();
+        CTemplateFormMorphoAnalyser(word, flags).Analyse(forms);
+        if (filterAndStop(firstIndex)) {
+            return;
+        }
+    }
+    if (!flags.Has(TAnalysisFlag::NoCompounds) && MayBeCompound()) {
+        const int firstIndex = forms.Size();
+        AnalyseCompounds(word, flags, forms);
+        caseFilter.Filter(forms, firstIndex);
+    }
+}
+
+bool CLanguageMorphoAnalyser::MayBeCompound() const
+{
+    const CMorphologicalLanguageModel* const model = word.GetLanguageData().GetLanguageModel();
+    const std::u16string_view letters = word.GetLowerCase();
+    return model != nullptr && model->GetCompositeRuleCount() > 0 && word.Length() >= MinCompoundLength &&
+           word.Length() <= MaxCompoundLength &&
+           std::count_if(letters.begin(), letters.end(), IsSeparator) <= MaxCompoundSeparators;
+}
+
+} // namespace Morphology
