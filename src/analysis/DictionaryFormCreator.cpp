@@ -15,7 +15,7 @@ public:
         : data(data),
           stem(stem),
           textLength(textLength),
-          variantFlags(variantFlags | GetAlphabetFlag(stem.text, data.GetLanguage())),
+          variantFlags(variantFlags | GetAlphabetFlags(stem.text, data.GetLanguage())),
           lexemeFlags(lexemeFlags)
     {}
 
@@ -25,7 +25,7 @@ public:
     {
         const CMorphologicalLanguageModel* const model = data.GetLanguageModel();
         if (model == nullptr) {
-            visit(CInflexion(), CGrammarValue(), Vexo::NotFound);
+            visit(CInflexion(), CGrammarValue(), CFormVariant::NoParadigmForm);
             return;
         }
         const CGParadigmModel& paradigms = model->GetParadigmModel();
@@ -48,8 +48,17 @@ public:
     /// The form is kept here until it is finished, so that a failure leaves no half-made one to the caller.
     CDictionaryForm& AddForm(const CInflexion& inflexion)
     {
-        return *forms.Add(Vexo::MakePtr<CDictionaryForm>(data, stem, inflexion.endingId, textLength,
-                                                         inflexion.IsPrimary(), lexemeFlags));
+        const CDictionaryFormInfo info{.endingId = inflexion.endingId,
+                                       .textLength = textLength,
+                                       .isPrimary = inflexion.IsPrimary(),
+                                       .dictionaryKind = stem.GetDictionaryKind(),
+                                       .analysisFlags = lexemeFlags};
+        CDictionaryForm& form = *forms.Add(Vexo::MakePtr<CDictionaryForm>(data, stem, info));
+        // A Korean text length counts syllables, while the form covers just its own jamo.
+        if (data.GetLanguage() != Ulmar::Languages::Korean) {
+            form.SetCoveredLength(textLength);
+        }
+        return form;
     }
 
     CDictionaryForm& FindOrAddForm(const CInflexion& inflexion)
@@ -62,14 +71,9 @@ public:
         return AddForm(inflexion);
     }
 
-    void AddVariant(CDictionaryForm& form, const CInflexion& inflexion, const CGrammarValue& value,
-                    int position) const
+    void AddVariant(CDictionaryForm& form, const CGrammarValue& value, int position) const
     {
-        TVariantFlags flags = variantFlags;
-        if (inflexion.IsRare()) {
-            flags |= TVariantFlag::Rare;
-        }
-        Vexo::Assert(form.AddDictionaryVariant(value, flags, position));
+        Vexo::Assert(form.AddDictionaryVariant(value, variantFlags, position));
     }
 
     /// Tells whether there was any form.
@@ -104,7 +108,7 @@ bool CDictionaryFormCreator::CreateForms(const CStem& stem, int endingId, int te
         flags, [endingId](const CInflexion& inflexion) { return inflexion.endingId == endingId; },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
             CDictionaryForm& form = sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
-            builder.AddVariant(form, inflexion, value, position);
+            builder.AddVariant(form, value, position);
         });
     return builder.MoveFormsTo(forms);
 }
@@ -116,7 +120,7 @@ void CDictionaryFormCreator::CreateAllForms(const CStem& stem, int textLength, T
     builder.ForEachInflexion(
         flags, [](const CInflexion& inflexion) { return inflexion.HasForm(); },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
-            builder.AddVariant(builder.FindOrAddForm(inflexion), inflexion, value, position);
+            builder.AddVariant(builder.FindOrAddForm(inflexion), value, position);
         });
     builder.MoveFormsTo(forms);
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/DictionaryFormCreator.h"
 #include "analysis/DictionarySearch.h"
+#include "forms/StemText.h"
 #include "language/UniversalLanguageData.h"
 #include "model/LanguageModel.h"
 #include "search/DictionaryPrefixesFinder.h"
@@ -13,16 +14,12 @@ namespace Morphology {
 namespace {
 
 /// How many letters a stem and its ending take of the caller's text, given those of the prepared word.
-int GetTextLength(const CLanguageData& data, std::u16string_view stem, int endingId, int preparedLength)
+int GetTextLength(const CLanguageData& data, const CStem& stem, int endingId, int preparedLength)
 {
     if (data.GetLanguage() != Ulmar::Languages::Korean) {
         return preparedLength;
     }
-    Vexo::CTextBuffer jamo = stem;
-    if (const CMorphologicalLanguageModel* const model = data.GetLanguageModel()) {
-        jamo += model->GetParadigmModel().GetEnding(endingId);
-    }
-    return Ulmar::Unicode::ComposeHangul(jamo).Length();
+    return Ulmar::Unicode::ComposeHangul(BuildLemmaText(stem, data, endingId)).Length();
 }
 
 bool AddFormsOfWord(const CStemDictionary& dictionary, const CPreparedWord& word, const CEndingSet& endings,
@@ -35,7 +32,7 @@ bool AddFormsOfWord(const CStemDictionary& dictionary, const CPreparedWord& word
     const CDictionaryFormCreator creator(data, flags);
     bool hasLowerCaseForm = false;
     for (const CStemEndingMatch& match : matches) {
-        const int textLength = GetTextLength(data, match.stem.text, match.endingId, match.length);
+        const int textLength = GetTextLength(data, match.stem, match.endingId, match.length);
         if (creator.CreateForms(match.stem, match.endingId, textLength, match.flags, forms)) {
             hasLowerCaseForm |= match.stem.attributes.caseMode == TCaseMode::Lower;
         }
@@ -200,7 +197,7 @@ private:
 
     void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) override
     {
-        const int textLength = GetTextLength(data, stem.text, ending.endingId, match.length + ending.length);
+        const int textLength = GetTextLength(data, stem, ending.endingId, match.length + ending.length);
         creator.CreateForms(stem, ending.endingId, textLength, match.flags | ending.flags, forms);
     }
 };
@@ -227,7 +224,7 @@ private:
         for (int i = 0; i < inflexions.Size(); i++) {
             if (inflexions[i].HasForm() && inflexions[i].endingId != EmptyEndingId) {
                 continues = true;
-                AddLength(GetTextLength(data, stem.text, EmptyEndingId, length));
+                AddLength(GetTextLength(data, stem, EmptyEndingId, length));
                 return true;
             }
         }
@@ -236,10 +233,10 @@ private:
 
     void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) override
     {
-        if (model != nullptr && ending.length < std::ssize(model->GetParadigmModel().GetEnding(ending.endingId))) {
+        if (ending.length < Vexo::Length(GetEndingText(data, ending.endingId))) {
             continues = true;
         } else {
-            AddLength(GetTextLength(data, stem.text, ending.endingId, match.length + ending.length));
+            AddLength(GetTextLength(data, stem, ending.endingId, match.length + ending.length));
         }
     }
 

@@ -34,17 +34,11 @@ void AddLexemeUnique(Vexo::CPtr<ILexeme> lexeme, TLexemeArray& lexemes)
     }
 }
 
-const CMorphologicalLanguageModel& RequireModel(const CLanguageData& data)
-{
-    Vexo::Assert(data.GetLanguageModel() != nullptr);
-    return *data.GetLanguageModel();
-}
-
 /// Whether the form's one reading is the lemma itself, not another form that is spelled like it.
 bool IsLemmaReading(const CDictionaryForm& form)
 {
     Vexo::Assert(form.GetVariantCount() == 1);
-    const CGParadigmModel& paradigms = RequireModel(*form.GetLanguageData()).GetParadigmModel();
+    const CGParadigmModel& paradigms = GetRequiredModel(*form.GetLanguageData()).GetParadigmModel();
     return form.GetVariant(0).paradigmFormIndex ==
            paradigms.GetStemInflexions(form.GetStem().attributes.inflexionSetId).GetLemmaPosition();
 }
@@ -84,7 +78,7 @@ void CLanguageMorphoAnalyser::GetLexemesWithGrammarValue(const IGrammarValue* va
         return;
     }
     const CGrammarValue filter = value != nullptr ? CGrammarValueImpl::Unwrap(*value)
-                                                  : RequireModel(word.GetLanguageData()).MakeGrammarValue({});
+                                                  : GetRequiredModel(word.GetLanguageData()).MakeGrammarValue({});
     // Only dictionary forms count, and each reading needs a form of its own.
     const TAnalysisFlags flags = word.GetFlags()
                                      .With({TAnalysisFlag::NoTemplates, TAnalysisFlag::NoCompounds})

@@ -2,6 +2,8 @@
 
 #include "analysis/DictionarySearch.h"
 #include "forms/DictionaryLexeme.h"
+#include "forms/FormServices.h"
+#include "forms/StemText.h"
 #include "model/LanguageModel.h"
 #include "model/rules/GRuleInterpretator.h"
 #include "search/DictionaryPrefixesFinder.h"
@@ -10,12 +12,6 @@
 namespace Morphology {
 
 namespace {
-
-const CMorphologicalLanguageModel& RequireModel(const CLanguageData& data)
-{
-    Vexo::Assert(data.GetLanguageModel() != nullptr);
-    return *data.GetLanguageModel();
-}
 
 /// Homonyms of one paradigm differ in their letter case or their grammar.
 bool IsSameWord(const CStemAttributes& left, const CStemAttributes& right)
@@ -70,7 +66,7 @@ Vexo::CPtr<ILexeme> CLemmatizer::CreateLexeme(const CStem& stem, TVariantFlags v
 
 std::optional<CStem> CLemmatizer::ResolveReferenceStem(const CStem& stem) const
 {
-    const CGParadigm paradigm = RequireModel(data).GetParadigmModel().GetParadigm(stem.attributes.paradigmId);
+    const CGParadigm paradigm = GetRequiredModel(data).GetParadigmModel().GetParadigm(stem.attributes.paradigmId);
     CWordList lemmas;
     CGRulesList(paradigm).ReverseApply(stem.text, stem.attributes.ruleIndex, lemmas);
     if (!lemmas.IsValidIndex(stem.attributes.subIndex) || stem.dictionary == nullptr) {
@@ -116,7 +112,7 @@ void CLemmatizer::LemmatizeInDictionary(const CStemDictionary& dictionary, const
         if (flags.Has(TAnalysisFlag::StrictCase) && !CheckStemCase(word.GetWritten(), match.stem, match.endingId)) {
             continue;
         }
-        if (HasOnlyMarkedInflexions(RequireModel(data), match.stem, match.endingId)) {
+        if (HasOnlyMarkedInflexions(GetRequiredModel(data), match.stem, match.endingId)) {
             continue;
         }
         if (Vexo::CPtr<ILexeme> lexeme = TryCreateLexeme(match.stem, match.flags)) {
@@ -127,23 +123,28 @@ void CLemmatizer::LemmatizeInDictionary(const CStemDictionary& dictionary, const
 
 bool CLemmatizer::CheckStemCase(std::u16string_view written, const CStem& stem, int endingId) const
 {
-    Vexo::CTextBuffer text;
-    BuildLemmaText(stem, data, endingId, text);
+    const Vexo::CTextBuffer text = BuildLemmaText(stem, data, endingId);
     CFormCase pattern;
-    InitStemFormCase(pattern, stem, text, data.GetLanguage());
+    InitCaseOfStemWord(stem, text, data.GetLanguage(), pattern);
     return pattern.IsSpellingOfCase(data.GetLanguage(), written, text, flags);
 }
 
 /// Null when the stem refers to a lemma that its dictionary lacks.
 Vexo::CPtr<ILexeme> CLemmatizer::TryCreateLexeme(const CStem& stem, TVariantFlags variantFlags) const
 {
-    if (RequireModel(data).GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId).HasLemma()) {
+    if (GetRequiredModel(data).GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId).HasLemma()) {
         return Vexo::MakePtr<CDictionaryLexeme>(data, stem, variantFlags, flags);
     }
     if (const std::optional<CStem> lemmaStem = ResolveReferenceStem(stem)) {
         return Vexo::MakePtr<CDictionaryLexeme>(data, *lemmaStem, variantFlags, flags);
     }
     return nullptr;
+}
+
+Vexo::CPtr<ILexeme> MakeLexemeOfStem(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem,
+                                     TVariantFlags variantFlags)
+{
+    return CLemmatizer(data, flags).CreateLexeme(stem, variantFlags);
 }
 
 } // namespace Morphology

@@ -1,6 +1,7 @@
 #include "analysis/MisprintCorrector.h"
 
 #include "analysis/LanguageMorphoAnalyser.h"
+#include "forms/InternalForm.h"
 #include "grammar/GrammarValueImpl.h"
 #include "model/LanguageModel.h"
 #include "search/DictionaryPrefixesFinder.h"
@@ -104,7 +105,7 @@ Vexo::CPtr<IGrammarValue> MakeValue(const CLanguageData& data, CPackedGrammarVal
     if (value.IsEmpty()) {
         return nullptr;
     }
-    return Vexo::MakePtr<CGrammarValueImpl>(RequireModel(data).GetGrammarModel(), value);
+    return Vexo::MakePtr<CGrammarValueImpl>(GetRequiredModel(data).GetGrammarModel(), value);
 }
 
 } // namespace

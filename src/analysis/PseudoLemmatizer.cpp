@@ -5,6 +5,8 @@
 #include "analysis/Lemmatizer.h"
 #include "forms/DictionaryForm.h"
 #include "forms/DictionaryLexeme.h"
+#include "forms/FormServices.h"
+#include "forms/StemText.h"
 #include "model/LanguageModel.h"
 #include "model/PseudoLemmatizationModel.h"
 #include "text/FormCase.h"
@@ -100,7 +102,7 @@ CCandidateCollector::CCandidateCollector(const CPreparedWord& word, TAnalysisFla
     : word(word),
       flags(flags),
       minStemLength(minStemLength),
-      model(RequireModel(word.GetLanguageData())),
+      model(GetRequiredModel(word.GetLanguageData())),
       scores(FindScores(word.GetLanguageData()))
 {
     if (flags.Has(TAnalysisFlag::StrictCase)) {
@@ -187,8 +189,7 @@ std::u16string_view CCandidateCollector::GetStemText(const CPrefixEntry& ending)
 int CCandidateCollector::GetLemmaEndingLength(const CGParadigm& paradigm) const
 {
     const int endingId = paradigm.GetRuleInflexions(paradigm.GetLemmaFormIndex()).GetLemmaEndingId();
-    return endingId < FirstSpecialEndingId ? static_cast<int>(model.GetParadigmModel().GetEnding(endingId).size())
-                                           : 0;
+    return Vexo::Length(GetEndingText(word.GetLanguageData(), endingId));
 }
 
 /// A proper name needs a capital first letter.
@@ -269,7 +270,7 @@ void AddWithQualities(TFormArray& forms, int guessQuality, Vexo::CArray<CFormWit
     }
     for (auto& form : forms) {
         const int16_t quality = ToStoredQuality(guessQuality + getOwnQuality(form) - best);
-        static_cast<CDictionaryForm&>(*form).SetQuality(quality);
+        static_cast<CDictionaryForm&>(*form).SetCompactQuality(quality);
         ranked.Add({std::move(form), quality});
     }
     forms.DeleteAll();
@@ -320,7 +321,7 @@ void CPseudoLemmatizer::GetParadigmCandidates(const CPreparedWord& word, TLexeme
 Vexo::CPtr<ILexeme> CPseudoLemmatizer::CreateLexemeOfPseudoForm(const CStem& stem) const
 {
     // The stem has passed the tests of a guess, and remembers its paradigm, its lemma and its letter case.
-    const CGParadigm paradigm = GetGuessedParadigm(RequireModel(data), stem.attributes.paradigmId);
+    const CGParadigm paradigm = GetGuessedParadigm(GetRequiredModel(data), stem.attributes.paradigmId);
     const int ruleIndex = stem.attributes.ruleIndex;
     CWordList lemmas;
     CGRulesList(paradigm).ReverseApply(stem.text, ruleIndex, lemmas);
@@ -335,6 +336,11 @@ Vexo::CPtr<ILexeme> CPseudoLemmatizer::CreateLexemeOfPseudoForm(const CStem& ste
     Vexo::Assert(stems[ruleIndex].text == stem.text);
     stems[ruleIndex].attributes.frequency = stem.attributes.frequency;
     return Vexo::MakePtr<CDictionaryLexeme>(data, std::move(stems), TVariantFlags(), flags);
+}
+
+Vexo::CPtr<ILexeme> MakeLexemeOfGuess(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem)
+{
+    return CPseudoLemmatizer(data, flags, 0).CreateLexemeOfPseudoForm(stem);
 }
 
 } // namespace Morphology

@@ -85,7 +85,7 @@ CWordCheckResult CWordChecker::CheckWord(std::u16string_view text) const
     TFormArray forms;
     CLanguageMorphoAnalyser(word).Analyse(forms);
     if (forms.IsEmpty() || !AnalysisVerdict(forms, result)) {
-        result.flags |= GetAlphabetFlag(text, data.GetLanguage());
+        result.flags |= GetAlphabetFlags(text, data.GetLanguage());
         RomanNumeralVerdict(text, result);
     }
     return result;

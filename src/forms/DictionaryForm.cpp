@@ -101,7 +101,7 @@ bool CDictionaryForm::IsLemmaForm() const
 Vexo::CPtr<ILexeme> CDictionaryForm::GetLexeme() const
 {
     if (info.dictionaryKind == TDictionaryKind::None) {
-        return MakeLexemeOfGuess(*GetLanguageData(), info.analysisFlags, stem, info.endingId);
+        return MakeLexemeOfGuess(*GetLanguageData(), info.analysisFlags, stem);
     }
     return MakeLexemeOfStem(*GetLanguageData(), info.analysisFlags, stem,
                             GetVariantFlags(0).Without(TVariantFlag::Rare));

@@ -13,9 +13,8 @@ class CLexeme;
 Vexo::CPtr<ILexeme> MakeLexemeOfStem(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem,
                                      TVariantFlags variantFlags);
 
-/// The lexeme of the guess that gave a form with this stem and ending.
-Vexo::CPtr<ILexeme> MakeLexemeOfGuess(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem,
-                                      int endingId);
+/// The lexeme of the guess that gave a form with this stem.
+Vexo::CPtr<ILexeme> MakeLexemeOfGuess(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem);
 
 /// The readings of a word as a compound that agree with one of `requiredValues`.
 CInternalFormArray FindCompoundsOfWord(const CLanguageData& data, TAnalysisFlags flags,

@@ -4,6 +4,8 @@
 #include "base/LanguageTable.h"
 #include "dictionary/StemDictionary.h"
 #include "model/LanguageModel.h"
+#include "ulmar/Languages.h"
+#include "ulmar/Symbols.h"
 
 namespace Morphology {
 
@@ -48,6 +50,16 @@ Vexo::CUnicodeSet CollectTemplateLetters(const CMorphologicalLanguageModel& mode
     return set;
 }
 
+bool SharesUniversalLetters(const Vexo::CUnicodeSet& alphabet)
+{
+    using namespace Ulmar::Symbols;
+    Vexo::CUnicodeSet letters = Ulmar::Languages::GetAlphabet(Ulmar::Languages::Universal);
+    for (const char16_t mark : {Hyphen, Dash, Apostrophe, Slash, Period}) {
+        letters.Delete(mark);
+    }
+    return letters.Intersects(alphabet);
+}
+
 } // namespace
 
 CLanguageData::CLanguageData(TLanguageId language, std::u16string_view modelOnlyPath,
@@ -68,6 +80,7 @@ CLanguageData::CLanguageData(TLanguageId language, std::u16string_view modelOnly
         OpenUserDictionary();
     }
     specialLetters = CSpecialLetters::Get(GetLanguage(), alphabet);
+    hasUniversalLetters = SharesUniversalLetters(alphabet);
     CollectWordLetters();
 }
 

@@ -64,6 +64,8 @@ public:
     const Vexo::CUnicodeSet& GetAlphabet() const { return alphabet; }
     /// The letters that a word can begin with, in every case and with or without accents.
     const Vexo::CUnicodeSet& GetWordLetters() const { return wordLetters; }
+    /// Whether the alphabet shares a letter, other than punctuation, with the universal language.
+    bool HasUniversalLetters() const { return hasUniversalLetters; }
     const CSpecialLetters& GetSpecialLetters() const { return *specialLetters; }
     /// Every letter of the word templates. Collected on first use.
     const Vexo::CUnicodeSet& GetTemplateLetters() const;
@@ -85,6 +87,7 @@ private:
 
     Vexo::CUnicodeSet alphabet;
     Vexo::CUnicodeSet wordLetters;
+    bool hasUniversalLetters = false;
     Vexo::CPtr<const CSpecialLetters> specialLetters;
     mutable std::mutex templateLettersMutex;
     mutable std::atomic<bool> hasTemplateLetters = false;
