@@ -1,0 +1,205 @@
+#include "testkit/model/ModelBlobWriter.h"
+#include "tests/grammar/SampleGrammar.h"
+
+#include <random>
+
+using namespace Morphology;
+using namespace TestKit;
+
+namespace {
+
+/// The value of each category, with no layout.
+using TUnpacked = std::vector<int>;
+
+/// The algebra on unpacked values, over a grammar whose types have different rows that fill both words.
+class COracle {
+public:
+    static constexpr int CategoryCount = 8;
+
+    COracle() : grammar(MakeGrammar()) {}
+
+    /// Few of the values are used, so that two draws often agree; they lie at both ends of their fields.
+    TUnpacked Draw()
+    {
+        const auto type = std::next(types.begin(), random() % types.size());
+        TUnpacked value = Blank(type->first.first, type->first.second);
+        for (const int category : type->second) {
+            value[category] = std::array{0, 0, 1, 200}[random() % 4];
+        }
+        return value;
+    }
+
+    CGrammarValue Pack(const TUnpacked& value) const
+    {
+        std::u16string text;
+        for (int category = 0; category < CategoryCount; category++) {
+            if (value[category] != 0) {
+                text.append(grammar.model.GetValueName(category, value[category])).append(u" ");
+            }
+        }
+        return grammar.Value(text);
+    }
+
+    /// The value of a type whose own categories are given by `get`.
+    template<class TGet>
+    CGrammarValue Make(int partOfSpeech, int grammaticalType, TGet get) const
+    {
+        TUnpacked value = Blank(partOfSpeech, grammaticalType);
+        for (const int category : types.at({partOfSpeech, grammaticalType})) {
+            value[category] = get(category);
+        }
+        return Pack(value);
+    }
+
+private:
+    const std::map<std::pair<int, int>, std::vector<int>> types = {
+        {{0, 0}, {2, 3, 4, 5, 6, 7}}, {{0, 1}, {7, 2}},       {{1, 0}, {5, 4, 3, 2}},
+        {{1, 1}, {3, 7, 6, 2, 5}},    {{2, 0}, {6, 4, 7, 5}}, {{2, 1}, {4, 2, 6}}};
+    const CBuiltGrammar grammar;
+    std::mt19937 random{1};
+
+    static TUnpacked Blank(int partOfSpeech, int grammaticalType)
+    {
+        TUnpacked value{partOfSpeech, grammaticalType};
+        value.resize(CategoryCount);
+        return value;
+    }
+
+    CGrammarWriter MakeGrammar() const
+    {
+        const auto nameOf = [](int category) { return std::u16string(1, u'A' + category); };
+        CGrammarWriter writer;
+        for (int category = FirstOwnCategory; category < CategoryCount; category++) {
+            writer.AddCategory(nameOf(category), NumberedNames(nameOf(category), 255));
+        }
+        writer.AddType(u"Noun Short");
+        for (const auto& [type, categories] : types) {
+            TNames names;
+            std::ranges::transform(categories, std::back_inserter(names), nameOf);
+            writer.AddType(TNames{u"", u"Noun", u"Verb"}[type.first] + (type.second != 0 ? u" Short" : u""), names,
+                           TFieldPlacement::Packed);
+        }
+        return writer;
+    }
+};
+
+template<class TPredicate>
+bool ForAllCategories(TPredicate predicate)
+{
+    for (int category = 0; category < COracle::CategoryCount; category++) {
+        if (!predicate(category)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr int DrawCount = 600;
+
+} // namespace
+
+TEST(GrammarAlgebra, FiltersAgreeWithUnpackedValues)
+{
+    COracle oracle;
+    for (int i = 0; i < DrawCount; i++) {
+        const TUnpacked a = oracle.Draw();
+        const TUnpacked b = oracle.Draw();
+        const CGrammarValue value = oracle.Pack(a);
+        const CPackedGrammarValue other = oracle.Pack(b).GetPacked();
+        ASSERT_EQ(value.IsCompatible(other),
+                  ForAllCategories([&](int c) { return a[c] == 0 || b[c] == 0 || a[c] == b[c]; }));
+        ASSERT_EQ(value.MatchesExactly(other), ForAllCategories([&](int c) { return b[c] == 0 || a[c] == b[c]; }));
+    }
+}
+
+TEST(GrammarAlgebra, MergeAgreesWithUnpackedValues)
+{
+    COracle oracle;
+    for (int i = 0; i < DrawCount; i++) {
+        const TUnpacked a = oracle.Draw();
+        const TUnpacked b = oracle.Draw();
+        CGrammarValue merged = oracle.Pack(a);
+        const CPackedGrammarValue other = oracle.Pack(b).GetPacked();
+        const int partOfSpeech = a[0] | b[0];
+        const int grammaticalType = a[1] | b[1];
+        const bool hasTypeOfA = a[0] == partOfSpeech && a[1] == grammaticalType;
+        const bool hasTypeOfB = b[0] == partOfSpeech && b[1] == grammaticalType;
+        if (!hasTypeOfA && !hasTypeOfB) {
+            EXPECT_INTERNAL_ERROR(merged.Merge(other));
+            continue;
+        }
+        const TUnpacked& base = hasTypeOfB ? b : a;
+        merged.Merge(other);
+        ASSERT_EQ(merged, oracle.Make(partOfSpeech, grammaticalType, [&](int c) {
+            return (hasTypeOfA && hasTypeOfB) || base[c] == 0 ? a[c] | b[c] : base[c];
+        }));
+    }
+}
+
+TEST(GrammarAlgebra, ProjectionsAgreeWithUnpackedValues)
+{
+    COracle oracle;
+    for (int i = 0; i < DrawCount; i++) {
+        const TUnpacked a = oracle.Draw();
+        const TUnpacked b = oracle.Draw();
+        const CGrammarValue value = oracle.Pack(a);
+        const CPackedGrammarValue other = oracle.Pack(b).GetPacked();
+
+        const auto common = [&](int c) { return a[c] == b[c] ? a[c] : 0; };
+        CGrammarValue intersection = value;
+        intersection.Intersect(other);
+        ASSERT_EQ(intersection, oracle.Make(common(0), common(1), common));
+
+        const auto completed = [&](int c) { return b[c] != 0 && a[c] != 0 ? a[c] : b[c]; };
+        CGrammarValue completion = value;
+        completion.CompleteFrom(other);
+        ASSERT_EQ(completion, other.IsEmpty() ? value : oracle.Make(a[0], a[1] | b[1], completed));
+
+        // Without a type of its own, what is removed leaves the type alone.
+        const TUnpacked kept = oracle.Draw();
+        CGrammarValue rest = value;
+        rest.RemoveDifference(oracle.Make(0, 0, [&](int c) { return b[c]; }).GetPacked(),
+                              oracle.Pack(kept).GetPacked());
+        ASSERT_EQ(rest, oracle.Make(a[0], a[1], [&](int c) { return a[c] & (~b[c] | kept[c]); }));
+    }
+}
+
+TEST(GrammarValue, ChangesMoveAValueToItsNewTypeFirst)
+{
+    const CBuiltGrammar grammar(SampleGrammar());
+    const std::tuple<std::u16string_view, std::vector<CGrammarChange>, Vexo::CUnicodeString> cases[] = {
+        {u"Verb Past Plural", {}, u"Verb Plural Past"},
+        {u"Verb Past Plural", {{Number, 1}, {Case, 1}, {Tense, 0}}, u"Verb Singular"},
+        {u"Verb Past Plural", {{GrammaticalTypeCategory, 1}, {Case, 2}}, u"Verb Participle Plural Genitive"},
+        {u"Verb Participle Dual", {{GrammaticalTypeCategory, 0}}, u"Verb Dual"},
+        {u"Noun Plural", {{200, 1}}, u"Noun Plural"},
+    };
+    for (const auto& [before, changes, after] : cases) {
+        const TBytes list = EncodeCountedList(changes);
+        CGrammarValue value = grammar.Value(before);
+        value.ApplyChanges(ReadCountedList<CGrammarChange>(MakeModelView(list)));
+        EXPECT_EQ(value.GetText(), after);
+    }
+}
+
+TEST(GrammarValue, MarkedAndOpenCategoriesGiveWayToDefaults)
+{
+    const CBuiltGrammar grammar(SampleGrammar());
+    const std::tuple<std::u16string_view, uint32_t, Vexo::CUnicodeString, Vexo::CUnicodeString> cases[] = {
+        // value, its marks, with marked values replaced, with defaults filled in
+        {u"", 0, u"", u""},
+        {u"Noun Genitive", 0, u"Noun Genitive", u"Noun Singular Genitive"},
+        {u"Verb Dual", 1, u"Verb Singular", u"Verb Dual"},
+        {u"Noun Vocative", 2, u"Noun", u"Noun Singular Vocative"},
+        {u"Noun Dual Vocative", 3, u"Noun Singular", u"Noun Dual Vocative"},
+    };
+    for (const auto& [text, marks, replacedText, filledText] : cases) {
+        CGrammarValue replaced = grammar.Value(text);
+        CGrammarValue filled = replaced;
+        EXPECT_EQ(replaced.GetMarks().Bits(), marks);
+        replaced.ReplaceMarkedValues();
+        filled.FillDefaultValues();
+        EXPECT_EQ(replaced.GetText(), replacedText);
+        EXPECT_EQ(filled.GetText(), filledText);
+    }
+}
