@@ -22,14 +22,17 @@ CModelWriter FullModel()
     grammar.AddType(u"Preposition");
     grammar.AddType(u"Article");
     grammar.MarkValues({u"Plural"});
-    writer.AddParadigm({.name = u"city",
-                        .value = u"Noun",
-                        .rules = {{.rule = GRules::CutEnding(u"y"), .inflexions = {{u"y"}}, .value = u"Singular"},
-                                  {.rule = GRules::ReplaceEnding(u"y", u"i").Then(GRules::Alternate({{u"c", u"k"}})),
-                                   .inflexions = {{.ending = u"es", .weight = -7}},
-                                   .value = u"Plural"}},
-                        .templateId = writer.Templates().AddEndingTemplate({u"ty", u"ry"}),
-                        .isGuessed = true});
+    writer.AddParadigm(
+        {.name = u"city",
+         .value = u"Noun",
+         .rules = {{.rule = GRules::CutEnding(u"y"),
+                    .inflexions = {{.ending = u"y", .weight = 0}},
+                    .value = u"Singular"},
+                   {.rule = GRules::ReplaceEnding(u"y", u"i").Then(GRules::Alternate({{u"c", u"k"}})),
+                    .inflexions = {{.ending = u"es", .weight = -7}},
+                    .value = u"Plural"}},
+         .templateId = writer.Templates().AddEndingTemplate({u"ty", u"ry"}),
+         .isGuessed = true});
     writer.AddCompositeRule({.name = u"noun-noun",
                              .left = {.excludingTemplateId = writer.Templates().AddEndingTemplate({u"s"})},
                              .right = {.values = {u"Noun", u"Singular"}},
@@ -116,7 +119,8 @@ void ReadEverything(const CMorphologicalLanguageModel& model)
     });
 }
 
-/// Hands `read` every truncation of the bytes, and copies with each byte damaged. Answers how many it refused.
+/// Hands `read` every truncation of the bytes, and copies with each byte damaged. Answers how many it
+/// refused.
 template<class TRead>
 int CountRefusals(const TBytes& bytes, TRead read)
 {
@@ -148,7 +152,8 @@ TEST(LanguageModel, KnowsItsFunctionWordsAndInvariableWords)
     const CBuiltModel model(writer);
     const std::span<const int> functionWords = model->GetFunctionWordPartsOfSpeech();
     EXPECT_THAT(std::vector(functionWords.begin(), functionWords.end()),
-                ElementsAre(writer.Value(u"Article").GetPartOfSpeech(), writer.Value(u"Preposition").GetPartOfSpeech()));
+                ElementsAre(writer.Value(u"Article").GetPartOfSpeech(),
+                            writer.Value(u"Preposition").GetPartOfSpeech()));
     EXPECT_EQ(model->GetInvariableGrammarValue().GetText(), u"Invariable");
     EXPECT_NE(model->GetIdentity(), CBuiltModel(CModelWriter(Ulmar::Languages::English))->GetIdentity());
 }
@@ -186,7 +191,8 @@ TEST(PseudoForms, ComeBackInTheOrderInWhichTheyWereWritten)
         writer.AddGuess(u"s", form);
     }
     const CBuiltModel model(writer);
-    auto iterator = model->GetParadigmModel().GetPseudoForms(writer.GetEndingId(u"s"), TPseudoFormList::Ordinary);
+    auto iterator =
+        model->GetParadigmModel().GetPseudoForms(writer.GetEndingId(u"s"), TPseudoFormList::Ordinary);
     std::vector<CPseudoForm> read;
     for (CPseudoForm form; iterator.GetNext(form);) {
         read.push_back(form);
@@ -200,9 +206,9 @@ TEST(GuessScores, TakeTheLongestKnownEndAndKeepUndefinedUndefined)
     const CPseudoLemmatizationModel scores(section);
     const std::tuple<int, int, std::u16string_view, int> cases[] = {
         // paradigm, ending, stem, score
-        {1, 0, u"dog", -1},      {1, 0, u"sing", -2},    {1, 0, u"ring", -3},
-        {1, 0, u"bring", -2},    {1, 0, u"bang", -32768}, {1, 2, u"dog", -32768},
-        {1, 3, u"dog", -10240000}, {0, 0, u"dog", -32768}, {0, 1, u"dog", -32000},
+        {1, 0, u"dog", -1},        {1, 0, u"sing", -2},     {1, 0, u"ring", -3},
+        {1, 0, u"bring", -2},      {1, 0, u"bang", -32768}, {1, 2, u"dog", -32768},
+        {1, 3, u"dog", -10240000}, {0, 0, u"dog", -32768},  {0, 1, u"dog", -32000},
     };
     for (const auto& [paradigm, ending, stem, score] : cases) {
         EXPECT_EQ(scores.GetScore(paradigm, 2, ending, stem), score) << Vexo::ToUtf8(stem) << " " << ending;
@@ -213,13 +219,16 @@ TEST(DamagedModel, GivesAResultOrAnError)
 {
     const TBytes blob = FullModel().Build();
     EXPECT_NO_THROW(ReadParadigm(CMorphologicalLanguageModel(blob)));
-    EXPECT_GT(CountRefusals(blob, [](const TBytes& bytes) { ReadEverything(CMorphologicalLanguageModel(bytes)); }),
-              std::ssize(blob) / 2);
+    EXPECT_GT(
+        CountRefusals(blob, [](const TBytes& bytes) { ReadEverything(CMorphologicalLanguageModel(bytes)); }),
+        std::ssize(blob) / 2);
 }
 
 TEST(DamagedGuessScores, GiveAResultOrAnError)
 {
     const TBytes section = SomeScores().Build(2, 4);
-    const auto read = [](const TBytes& bytes) { CPseudoLemmatizationModel(bytes).GetScore(1, 2, 1, u"ring"); };
+    const auto read = [](const TBytes& bytes) {
+        CPseudoLemmatizationModel(bytes).GetScore(1, 2, 1, u"ring");
+    };
     EXPECT_GE(CountRefusals(section, read), std::ssize(section));
 }

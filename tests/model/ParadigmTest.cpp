@@ -48,13 +48,13 @@ TGenerationResult Generate(const CRuleSpec& rule, std::u16string_view lemma,
 TEST(Paradigm, MakesAStemPerRuleWithTheAttributesOfItsSource)
 {
     CModelWriter writer = Nouns();
-    const int id = writer.AddParadigm(
-        {.value = u"Noun",
-         .rules = {{.rule = GRules::Alternate({{u"a", u"e"}}),
-                    .inflexions = {{}},
-                    .value = u"Plural",
-                    .caseMode = TCaseMode::AllUpper},
-                   {.inflexions = {{}}, .lemmaPosition = 0, .value = u"Singular"}}});
+    const int id =
+        writer.AddParadigm({.value = u"Noun",
+                            .rules = {{.rule = GRules::Alternate({{u"a", u"e"}}),
+                                       .inflexions = {{}},
+                                       .value = u"Plural",
+                                       .caseMode = TCaseMode::AllUpper},
+                                      {.inflexions = {{}}, .lemmaPosition = 0, .value = u"Singular"}}});
     const CBuiltModel model(writer);
     const CGParadigm paradigm = LastParadigm(model);
     EXPECT_EQ(paradigm.GetLemmaFormIndex(), 1);
@@ -74,7 +74,7 @@ TEST(Paradigm, MakesAStemPerRuleWithTheAttributesOfItsSource)
     plural.paradigmId = id;
     plural.inflexionSetId = paradigm.GetRule(0).inflexionSetId;
     plural.caseMode = TCaseMode::AllUpper;
-    plural.subIndex = 1; // after "mertan"
+    plural.subIndex = 2; // after "mertan" and "merten"
     plural.grammarValue = writer.Value(u"Noun Masculine Plural");
     EXPECT_EQ(stems[0].text, u"merten");
     EXPECT_EQ(stems[0].attributes, plural);
@@ -129,7 +129,9 @@ TEST(Paradigm, TellsARuleThatDoesNotApplyFromOneThatCannotBeUndone)
         {"other ending", {.rule = GRules::CutEnding(u"e"), .inflexions = {{u"e"}}}, NoStem},
         {"faulty program", {.rule = {{Do(EndIf)}, {}}, .inflexions = {{}}}, NoStem},
         {"faulty way back", {.rule = {{}, {Do(EndIf)}}, .inflexions = {{}}}, NotReversible},
-        {"leads elsewhere", {.rule = GRules::ReplaceWord(u"go", u"went"), .lemmaPosition = NoLemma}, NotReversible},
+        {"leads elsewhere",
+         {.rule = GRules::ReplaceWord(u"go", u"went"), .lemmaPosition = NoLemma},
+         NotReversible},
         {"wrong lemma ending", {.rule = cutY, .inflexions = {{u"ies"}}}, NotReversible},
         {"stem longer than lemma", {.rule = GRules::DoubleLastLetter(), .inflexions = {{}}}, NotReversible},
         {"no lemma form", {.inflexions = {{.specialEndingId = FirstSpecialEndingId}}}, NotReversible},
@@ -142,8 +144,10 @@ TEST(Paradigm, TellsARuleThatDoesNotApplyFromOneThatCannotBeUndone)
 TEST(Paradigm, RaisesForDamageAndForAStemThatBeginsWithAVowelMark)
 {
     const TGInstructions damaged{Do(TGOpcode::Affix, RawOperand(999))};
-    EXPECT_CHECK_ERROR(Generate({.rule = {damaged, {}}, .inflexions = {{}}}, u"a"), ERR_LC_INVALID_MODEL_FILE);
-    EXPECT_CHECK_ERROR(Generate({.rule = {{}, damaged}, .inflexions = {{}}}, u"a"), ERR_LC_INVALID_MODEL_FILE);
+    EXPECT_CHECK_ERROR(Generate({.rule = {damaged, {}}, .inflexions = {{}}}, u"a"),
+                       ERR_LC_INVALID_MODEL_FILE);
+    EXPECT_CHECK_ERROR(Generate({.rule = {{}, damaged}, .inflexions = {{}}}, u"a"),
+                       ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(Generate({.inflexions = {{}}}, u"\u064E\u0628", Ulmar::Languages::Arabic),
                        ERR_LC_STEM_BEGINS_WITH_ARABIC_VOWELS);
 }
