@@ -1,0 +1,115 @@
+#include "userdict/text/UserDictionaryTextFile.h"
+
+#include "userdict/text/WordEscape.h"
+
+#include <algorithm>
+
+namespace Morphology {
+
+namespace {
+
+constexpr std::u16string_view HeaderMark = u"DICTIONARY_PROPERTIES";
+constexpr std::u16string_view ConfidenceProperty = u"USE_CONFIDENCE";
+
+const Vexo::CUnicodeSet& GetDefaultSeparators()
+{
+    static const Vexo::CUnicodeSet separators = [] {
+        Vexo::CUnicodeSet set(u"!\"()*,./:;<=>?[]{}„‹‘’“”•–—›\u00A0«·»");
+        set.AddRange(u'\x01', u' ');
+        return set;
+    }();
+    return separators;
+}
+
+/// Removes the letters at the start of the text that meet the condition, and returns them.
+template<class TCondition>
+std::u16string_view TakeWhile(std::u16string_view& text, TCondition condition)
+{
+    const std::u16string_view taken(text.begin(), std::ranges::find_if_not(text, condition));
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
+Vexo::CUnicodeString EscapeForCodePage(std::u16string_view word, Vexo::CTextFile& file)
+{
+    Vexo::CUnicodeString text = EscapeDictionaryWord(word);
+    if (file.CanWrite(text)) {
+        return text;
+    }
+    Vexo::CUnicodeString writable;
+    for (const char16_t letter : text) {
+        if (file.CanWrite({&letter, 1})) {
+            writable += letter;
+        } else {
+            writable += EscapeLetter(letter);
+        }
+    }
+    return writable;
+}
+
+} // namespace
+
+CUserDictionaryTextFile::CUserDictionaryTextFile(std::u16string_view path, Vexo::TTextFileMode mode,
+                                                 int codePage, const Vexo::CUnicodeSet& wordLetters)
+    : CDictionaryTextFile(path, mode, codePage), separators(GetDefaultSeparators() - wordLetters)
+{}
+
+void CUserDictionaryTextFile::Reset()
+{
+    OpenForReading();
+    Input().ReadTextLine(line);
+    const bool isHeader = line.starts_with(HeaderMark);
+    hasConfidences = isHeader && line.Find(ConfidenceProperty) != Vexo::NotFound;
+    pendingText = isHeader ? std::u16string_view() : line.View();
+}
+
+bool CUserDictionaryTextFile::GetNext(CUserWord& word)
+{
+    // Opening reads the header, which tells how to read the rest.
+    Input();
+    return hasConfidences ? ReadConfidenceLine(word) : ReadFreeWord(word);
+}
+
+bool CUserDictionaryTextFile::ReadConfidenceLine(CUserWord& word)
+{
+    if (!ReadTrimmedLine(line)) {
+        return false;
+    }
+    std::u16string_view rest = line;
+    word = {UnescapeDictionaryWord(TakeWhile(rest, [](char16_t letter) { return letter != u' '; }))};
+    // What is not a number leaves the default confidence.
+    Vexo::CUnicodeString(rest).Value(word.confidence);
+    return true;
+}
+
+bool CUserDictionaryTextFile::ReadFreeWord(CUserWord& word)
+{
+    const Vexo::CUnicodeSet& punctuation = GetDefaultSeparators();
+    std::u16string_view text;
+    while (text.empty()) {
+        if (pendingText.empty()) {
+            if (!ReadTrimmedLine(line)) {
+                return false;
+            }
+            pendingText = line;
+        }
+        // Punctuation that the language uses in words still begins none.
+        TakeWhile(pendingText, [&](char16_t letter) { return punctuation.Has(letter); });
+        text = TakeWhile(pendingText, [&](char16_t letter) { return !separators.Has(letter); });
+    }
+    word = {UnescapeDictionaryWord(text)};
+    return true;
+}
+
+void CUserDictionaryTextFile::WriteHeader(Vexo::CTextFile& output) const
+{
+    output.WriteTextLine(Vexo::Concat({HeaderMark, u"=", ConfidenceProperty}));
+}
+
+void CUserDictionaryTextFile::WriteWord(std::u16string_view word, int confidence)
+{
+    Vexo::CTextFile& output = Output();
+    output.WriteTextLine(Vexo::Concat({EscapeForCodePage(word, output), u" ", Vexo::UnicodeStr(confidence)}));
+}
+
+} // namespace Morphology

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "userdict/text/DictionaryTextFile.h"
+#include "vexo/UnicodeSet.h"
+
+namespace Morphology {
+
+/// A user dictionary as text: a word and its confidence on each line or, for reading only, free text. No
+/// content is an error. One thread uses it. See docs/formats/user-dictionary-text.md.
+class CUserDictionaryTextFile final : public CDictionaryTextFile {
+public:
+    /// In free text, punctuation that is among `wordLetters` does not end a word.
+    CUserDictionaryTextFile(std::u16string_view path, Vexo::TTextFileMode mode, int codePage,
+                            const Vexo::CUnicodeSet& wordLetters);
+
+    void Reset() override;
+    bool GetNext(CUserWord& word) override;
+
+    /// Letters that the code page lacks are escaped.
+    void WriteWord(std::u16string_view word, int confidence);
+
+private:
+    const Vexo::CUnicodeSet separators;
+    bool hasConfidences = false;
+    Vexo::CUnicodeString line;
+    /// The end of `line` that has not been cut into words yet.
+    std::u16string_view pendingText;
+
+    void WriteHeader(Vexo::CTextFile& output) const override;
+    bool ReadConfidenceLine(CUserWord& word);
+    bool ReadFreeWord(CUserWord& word);
+};
+
+} // namespace Morphology
