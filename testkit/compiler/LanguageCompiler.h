@@ -22,7 +22,7 @@ class CLanguageFileWriter;
 class CModelWriter;
 
 /// A way in which people often miswrite. Both texts are written as in a word.
-struct CMisprint {
+struct CTypicalMisprint {
     enum class TPlace { WholeWord, Beginning, End };
 
     std::u16string wrong;
@@ -45,7 +45,7 @@ struct CCompilerOptions {
 
     /// Slips of the hand are listed for so many of the most frequent forms. Rows without a count get none.
     int misprintedFormCount = 2000;
-    std::vector<CMisprint> misprints;
+    std::vector<CTypicalMisprint> misprints;
 
     /// Gives the stems of the n-th lexeme, from 1, the stem value n. Otherwise all have 0.
     bool numbersLexemes = false;
@@ -58,12 +58,17 @@ struct CCompilerOptions {
     std::function<void(CLanguageFileWriter& file)> extendFile;
 };
 
+/// What `make-language` uses: the defaults, and what is known of the language beyond any table.
+CCompilerOptions GetUsualOptions(TLanguageId language);
+
 /// A lexeme that the file does not hold.
 struct CSkippedLexeme {
     std::u16string lemma;
     std::u16string partOfSpeech;
-    /// Completes "left out because ...".
     std::string_view reason;
+
+    /// One line of UTF-8 for a person.
+    std::string Describe() const;
 };
 
 struct CCompiledLanguage {

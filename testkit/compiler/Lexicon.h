@@ -84,6 +84,10 @@ public:
     {
         return std::u16string_view(texts).substr(form.textOffset, form.textLength);
     }
+    const std::u16string& GetPartOfSpeechName(int partOfSpeech) const
+    {
+        return categories.front().grammemes[partOfSpeech - 1];
+    }
     bool HasGrammeme(std::u16string_view name) const { return grammemes.contains(std::u16string(name)); }
     /// The names of the value's grammemes, in the order of their categories, with spaces between them.
     std::u16string GetNames(const TValue& value) const;

@@ -1,0 +1,174 @@
+#include "testkit/compiler/LanguageCompiler.h"
+
+#include "base/LanguageTable.h"
+#include "model/LanguageModel.h"
+#include "testkit/LanguageFileWriter.h"
+#include "testkit/compiler/DerivedModel.h"
+#include "testkit/compiler/GuessScores.h"
+#include "testkit/compiler/Misprints.h"
+#include "vexo/io/FileSystem.h"
+
+namespace TestKit {
+
+using namespace Morphology;
+
+namespace {
+
+Vexo::CUnicodeString GetFilePath(std::u16string_view folder, TLanguageId language)
+{
+    const CLanguageTableEntry* entry = FindLanguageTableEntry(language);
+    if (entry == nullptr) {
+        throw std::invalid_argument("the engine reads no data for this language");
+    }
+    return Vexo::FileSystem::MergePath(folder, entry->fileBase, KyzFormat::Extension);
+}
+
+/// A lexeme that was never met counts as met once.
+double GetWeight(const CLexicon::CLexeme& lexeme)
+{
+    double weight = 1;
+    for (const CLexicon::CForm& form : lexeme.forms) {
+        weight += form.count;
+    }
+    return weight;
+}
+
+/// Has the engine's own rules make the stems, so that a file never holds one that they would not lead back
+/// from.
+class CStemMaker {
+public:
+    CStemMaker(CLanguageFileWriter& file, const CLexicon& lexicon, const CCompilerOptions& options)
+        : file(file), lexicon(lexicon), options(options)
+    {
+        for (const CLexicon::CLexeme& lexeme : lexicon.GetLexemes()) {
+            totalWeight += GetWeight(lexeme);
+        }
+    }
+
+    /// False, with nothing added, when the paradigm does not take the lemma.
+    bool Add(const CLexicon::CLexeme& lexeme, int paradigmId)
+    {
+        const CGParadigm paradigm = file.GetModel().GetParadigmModel().GetParadigm(paradigmId);
+        const CStemAttributes attributes = MakeAttributes(lexeme);
+        Vexo::CArray<CStem> stems;
+        try {
+            if (!paradigm.GenerateForms(lexeme.lemma, attributes, nullptr, stems)) {
+                return false;
+            }
+        } catch (const Vexo::CCheckException& exception) {
+            if (IsInvalidModelError(exception)) {
+                throw;
+            }
+            return false;
+        }
+        for (const CStem& stem : stems) {
+            file.AddStem(stem);
+        }
+        return true;
+    }
+
+private:
+    CLanguageFileWriter& file;
+    const CLexicon& lexicon;
+    const CCompilerOptions& options;
+    double totalWeight = 0;
+
+    CStemAttributes MakeAttributes(const CLexicon::CLexeme& lexeme) const
+    {
+        CStemAttributes attributes = OrdinaryStemAttributes();
+        const auto [mode, mask] = GetCaseOfWord(lexeme.lemma);
+        attributes.SetKind(mode, mask);
+        attributes.frequency = ToStoredQuality(GetWeight(lexeme) / totalWeight);
+        if (options.numbersLexemes) {
+            attributes.stemValue = static_cast<uint32_t>(&lexeme - lexicon.GetLexemes().data()) + 1;
+        }
+        if (options.adjustLexeme) {
+            options.adjustLexeme(lexeme.lemma, attributes);
+        }
+        return attributes;
+    }
+};
+
+/// Answers the lexemes that the file now holds, and notes the rest in the report.
+std::vector<const CLexicon::CLexeme*> AddLexemes(CLanguageFileWriter& file, const CLexicon& lexicon,
+                                                 const std::vector<CWordClass>& classes,
+                                                 const CCompilerOptions& options, CCompiledLanguage& report)
+{
+    CStemMaker stems(file, lexicon, options);
+    std::vector<const CLexicon::CLexeme*> held;
+    for (const CWordClass& wordClass : classes) {
+        for (const CLexicon::CLexeme* lexeme : wordClass.lexemes) {
+            if (stems.Add(*lexeme, wordClass.paradigmId)) {
+                held.push_back(lexeme);
+                report.formCount += static_cast<int>(wordClass.cellWeights.size());
+            } else {
+                report.skipped.push_back(DescribeSkipped(lexicon, *lexeme, "the rules make no stems of its lemma"));
+            }
+        }
+    }
+    report.lexemeCount = static_cast<int>(held.size());
+    return held;
+}
+
+} // namespace
+
+CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId language, const CLexicon& lexicon,
+                                  const CCompilerOptions& options)
+{
+    CCompiledLanguage report;
+    report.path = GetFilePath(folder, language);
+    std::vector<CWordClass> classes = FindWordClasses(lexicon, language, report.skipped);
+
+    CModelWriter model(language);
+    DeriveModel(model, lexicon, classes, options);
+    if (options.extendModel) {
+        options.extendModel(model);
+    }
+    CLanguageFileWriter file(language);
+    file.SetModel(model.Build());
+    report.paradigmCount = file.GetModel().GetParadigmModel().GetParadigmCount();
+    report.endingCount = file.GetModel().GetParadigmModel().GetEndingCount();
+
+    AddMisprints(file, language, lexicon, AddLexemes(file, lexicon, classes, options, report), options);
+    if (options.scoresGuesses) {
+        file.SetGuessScores(DeriveGuessScores(model, report.paradigmCount, classes));
+    }
+    if (options.extendFile) {
+        options.extendFile(file);
+    }
+    file.Write(report.path);
+    return report;
+}
+
+Vexo::CUnicodeString WriteLanguage(std::u16string_view folder, TLanguageId language, const CLexicon& lexicon,
+                                   const CCompilerOptions& options)
+{
+    const CCompiledLanguage compiled = CompileLanguage(folder, language, lexicon, options);
+    if (!compiled.skipped.empty()) {
+        throw std::runtime_error(compiled.skipped.front().Describe());
+    }
+    return compiled.path;
+}
+
+CCompilerOptions GetUsualOptions(TLanguageId language)
+{
+    using enum CTypicalMisprint::TPlace;
+    CCompilerOptions options;
+    if (language == Ulmar::Languages::German) {
+        options.joinsNouns = true;
+        options.nounLinkingLetters = u"sn";
+    } else if (language == Ulmar::Languages::English) {
+        options.misprints = {{u"recie", u"recei", Beginning}, {u"belei", u"belie", Beginning},
+                             {u"seper", u"separ", Beginning}};
+    } else if (language == Ulmar::Languages::Russian) {
+        options.misprints = {{u"жы", u"жи", Beginning}, {u"шы", u"ши", Beginning}, {u"здел", u"сдел", Beginning}};
+    }
+    return options;
+}
+
+std::string CSkippedLexeme::Describe() const
+{
+    return Vexo::ToUtf8(lemma) + " (" + Vexo::ToUtf8(partOfSpeech) + ") is left out: " + std::string(reason);
+}
+
+} // namespace TestKit
