@@ -101,11 +101,16 @@ TBytes WriteMisprintModel(const TMisprints& misprints)
     using namespace MisprintFormat;
     TTreeEntries entries;
     CByteWriter table(RecordsStart);
+    // A record has 16 bits for the place of its replacement, so equal ones are stored once.
     CByteWriter strings;
+    std::map<std::u16string, int> stringOffsets;
     for (const auto& [key, misprint] : misprints) {
         entries.emplace(key, (table.Size() - RecordsStart) / UnitSize);
-        table.AppendBytes(WriteMisprintRecord(misprint.leaf, strings.Size()));
-        strings.AppendTerminatedText(misprint.replacement);
+        const auto [stored, isNew] = stringOffsets.emplace(misprint.replacement, strings.Size());
+        if (isNew) {
+            strings.AppendTerminatedText(misprint.replacement);
+        }
+        table.AppendBytes(WriteMisprintRecord(misprint.leaf, stored->second));
     }
     table.Set<uint32_t>(StringsField, table.Size()).AppendBytes(strings.Bytes());
 
