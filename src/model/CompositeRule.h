@@ -79,6 +79,8 @@ public:
         : model(&model), record(record)
     {}
 
+    const CMorphologicalLanguageModel& GetModel() const { return *model; }
+
     /// The compound's value when there is no head, else what the rule adds to the head's.
     CPackedGrammarValue GetGrammarValue() const { return record.grammarValue; }
     TCompoundHead GetHeadSide() const;
