@@ -8,19 +8,19 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export CACHED_MORPHOLOGY_DICTIONARIES=$scratch/cache
 
-# show TITLE LANGUAGE COMMAND [WORD...]
+# [lines=LIMIT] show TITLE LANGUAGE COMMAND [WORD...]
 show() {
     local answer
     printf '\n%s\n$ build/bin/morph %s\n' "$1" "${*:2}"
     answer=$(build/bin/morph --user "$scratch" "${@:2}")
     [ -n "$answer" ] || { echo "The tour got no answer." >&2; exit 1; }
-    printf '%s\n' "$answer"
+    awk -v limit="${lines:-12}" 'NR <= limit { print } NR == limit + 1 { print "..." }' <<<"$answer"
 }
 
 show "Find the lemma and the grammar of a word:" English analyse went mice
 show "The same in any language:" Russian analyse людей
 show "Generate every form of a word:" German forms Haus
 show "Check spelling and letter case:" English check Paris paris pariss
-show "Guess at a word that is in no dictionary:" English guess blorfed
+lines=3 show "Guess at a word that is in no dictionary:" English guess blorfed
 
 printf '\nTry your own words: build/bin/morph --help\n'

@@ -71,10 +71,12 @@ bool CLanguageProcessor::FindDictionaryPrefixes(std::u16string_view text, TAnaly
     // The trie matches letters exactly, whereas one kind of kana may stand for the other.
     const bool hasKana =
         data->GetLanguage() == Ulmar::Languages::Japanese && std::ranges::any_of(text, IsKana);
-    if (hasKana || !data->HasPart(TLanguageDataPart::StateMachineTrie)) {
+    const CMappedKyzFile& file = data->GetFile();
+    const CStateMachineTrie* const trie = file.IsMapped() ? file.GetStateMachineTrie() : nullptr;
+    if (hasKana || trie == nullptr) {
         return CDictionaryFormMorphoAnalyser(prepared, flags).FindDictionaryPrefixes(lengths);
     }
-    return data->GetFile().GetStateMachineTrie()->FindWordPrefixes(prepared.GetLowerCase(), lengths);
+    return trie->FindWordPrefixes(prepared.GetLowerCase(), lengths);
 }
 
 void CLanguageProcessor::PseudoAnalyse(std::u16string_view word, TAnalysisFlags flags, TFormArray& forms,

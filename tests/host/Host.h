@@ -76,9 +76,10 @@ inline TTexts Texts(const Morphology::TLexemeArray& lexemes)
     return texts;
 }
 
+/// Of the dictionary words that the word is a form of.
 inline TTexts Lemmas(const Morphology::ILanguageProcessor& language, std::u16string_view word)
 {
     Morphology::TLexemeArray lexemes;
-    language.GetLexemes(word, {}, lexemes);
+    language.Lemmatize(word, {}, lexemes);
     return Texts(lexemes);
 }

@@ -1,0 +1,232 @@
+#include "base/Identifiers.h"
+#include "testkit/compiler/LanguageCompiler.h"
+#include "tests/host/Host.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace Morphology;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace Languages = Ulmar::Languages;
+
+namespace {
+
+constexpr TLanguageId BritishEnglish = 0x0809;
+constexpr TLanguageId Romansh = 0x0417;
+
+class CEngineTest : public CHostTest {
+protected:
+    CTestFolder first;
+    CTestFolder second;
+
+    /// Writes a language that has one word.
+    static Vexo::CUnicodeString Install(const CTestFolder& target, std::u16string_view word,
+                                        TLanguageId language = Languages::English)
+    {
+        return TestKit::WriteLanguage(target.Path(), language, {{word, word, u"PartOfSpeech=Noun"}});
+    }
+
+    bool Knows(std::u16string_view word) const { return !Lemmas(*Open(Languages::English), word).empty(); }
+
+    std::vector<TLanguageId> ListLanguages(TSupportLevel minLevel) const
+    {
+        Vexo::CArray<TLanguageId> languages{Romansh};
+        engine->GetSupportedLanguages(minLevel, languages);
+        return {languages.begin(), languages.end()};
+    }
+};
+
+/// The letters belong to the data, so their address identifies it.
+bool ShareData(const Vexo::CPtr<ILanguageProcessor>& left, const Vexo::CPtr<ILanguageProcessor>& right)
+{
+    return &left->GetWordLetters() == &right->GetWordLetters();
+}
+
+TEST_F(CEngineTest, ListsLanguagesByTheirFiles)
+{
+    const std::string content(256, ' ');
+    for (const auto name : {u"Hebrew.kyz", u"Bulgar.kyz", u"Univers.kyz"}) {
+        first.Write(name, content);
+    }
+    first.Write(u"German.kyz", content.substr(1));
+    engine->SetStandardDictionaryFolder(first.Path());
+
+    EXPECT_EQ(ListLanguages(TSupportLevel::None).size(), 64U);
+    EXPECT_THAT(ListLanguages(TSupportLevel::Supported),
+                ElementsAre(Languages::Bulgarian, Languages::Hebrew));
+    EXPECT_THAT(ListLanguages(TSupportLevel::FullySupported), ElementsAre(Languages::Bulgarian));
+    EXPECT_TRUE(engine->IsLanguageAvailable(Languages::Universal));
+    EXPECT_EQ(engine->GetLanguageSupport(Languages::Universal).level, TSupportLevel::None);
+    EXPECT_EQ(engine->GetLanguageSupport(Languages::German),
+              (CLanguageSupport{TSupportLevel::None, Languages::German}));
+    EXPECT_EQ(engine->GetLanguageSupport(Romansh), CLanguageSupport{});
+}
+
+TEST_F(CEngineTest, TheFirstFolderWithARealFileWins)
+{
+    Install(first, u"cat");
+    Install(second, u"dog");
+    first.Write(u"German.kyz", std::string(200, ' '));
+    const auto german = Install(second, u"Hund", Languages::German);
+
+    engine->SetStandardDictionaryFolders({first.Path(), second.Path()});
+    EXPECT_TRUE(Knows(u"cat"));
+    EXPECT_EQ(Open(Languages::German)->GetDictionaryPath(), german);
+    engine->SetStandardDictionaryFolders({second.Path(), first.Path()});
+    EXPECT_TRUE(Knows(u"dog"));
+    EXPECT_FALSE(Knows(u"cat"));
+}
+
+TEST_F(CEngineTest, AVariantSharesTheDataOfItsPrimaryLanguage)
+{
+    const auto otherEngine = Vexo::CreateObject<IEngine>(EngineObjectName);
+    const auto british = otherEngine->GetLanguageProcessor(BritishEnglish);
+    EXPECT_TRUE(ShareData(british, Open(Languages::English)));
+    EXPECT_EQ(british->GetLanguage(), BritishEnglish);
+    const CLanguageSupport english{TSupportLevel::FullySupported, Languages::English};
+    EXPECT_EQ(british->GetLanguageSupport(), english);
+    EXPECT_EQ(engine->GetLanguageSupport(BritishEnglish), english);
+    EXPECT_FALSE(engine->IsLanguageAvailable(BritishEnglish));
+}
+
+TEST_F(CEngineTest, KeepsSharedDataUntilAFolderChangesOrTheCachesAreCleared)
+{
+    Install(first, u"cat");
+    const auto keepsData = [&](auto change) {
+        engine->SetStandardDictionaryFolder(first.Path());
+        const auto before = Open(Languages::English);
+        change();
+        return ShareData(before, Open(Languages::English));
+    };
+    EXPECT_TRUE(keepsData([&] { engine->SetStandardDictionaryFolder(first.Path()); }));
+    EXPECT_TRUE(keepsData([&] { engine->SetStandardDictionaryFolders({first.Path()}); }));
+    EXPECT_TRUE(keepsData([&] { engine->AddStandardDictionaryFolder(second.Path()); }));
+    EXPECT_TRUE(keepsData([&] { engine->SetCacheFolder(second.Path()); }));
+    EXPECT_FALSE(keepsData([&] { engine->SetStandardDictionaryFolders({first.Path(), second.Path()}); }));
+    EXPECT_FALSE(keepsData([&] { engine->SetUserDictionaryFolder(u""); }));
+    EXPECT_FALSE(keepsData([&] { engine->ClearCaches(); }));
+}
+
+TEST_F(CEngineTest, LexemesOutliveTheirProcessorTheCachesAndTheFile)
+{
+    const auto path = TestKit::WriteLanguage(first.Path(), Languages::English,
+                                             {{u"go", u"go", u"PartOfSpeech=Verb|Tense=Present"},
+                                              {u"go", u"went", u"PartOfSpeech=Verb|Tense=Past"}});
+    engine->SetStandardDictionaryFolder(first.Path());
+    TLexemeArray lexemes;
+    Open(Languages::English)->Lemmatize(u"went", {}, lexemes);
+    ASSERT_THAT(Texts(lexemes), ElementsAre("go"));
+
+    EXPECT_EQ(Install(first, u"cat"), path);
+    engine->ClearCaches();
+    EXPECT_FALSE(Knows(u"went"));
+    TFormArray forms;
+    lexemes[0]->GetAllForms(forms);
+    EXPECT_THAT(Texts(forms), testing::UnorderedElementsAre("go", "went"));
+}
+
+TEST_F(CEngineTest, AFailureToOpenIsNotRemembered)
+{
+    engine->SetStandardDictionaryFolder(first.Path());
+    EXPECT_CHECK_ERROR(Open(Languages::English), ERR_LC_NO_STANDARD_DICTIONARY);
+    EXPECT_CHECK_ERROR(Open(Romansh), ERR_LC_NO_STANDARD_DICTIONARY);
+
+    second.Write(u"English.kyz", std::string(1000, 'x'));
+    engine->AddStandardDictionaryFolder(second.Path());
+    EXPECT_CHECK_ERROR(Open(Languages::English), ERR_LC_INVALID_DICTIONARY_FILE);
+    Install(second, u"cat");
+    EXPECT_TRUE(Knows(u"cat"));
+}
+
+TEST_F(CEngineTest, RefusesWrongArguments)
+{
+    EXPECT_INTERNAL_ERROR(Open(Languages::None));
+    EXPECT_INTERNAL_ERROR(Open(Languages::Universal));
+    EXPECT_INTERNAL_ERROR(engine->SetStandardDictionaryFolders({}));
+    EXPECT_INTERNAL_ERROR(engine->SetStandardDictionaryFolder(u""));
+    EXPECT_INTERNAL_ERROR(engine->AddStandardDictionaryFolder(u""));
+    EXPECT_INTERNAL_ERROR(engine->GetDictionaryPath(BritishEnglish, TDictionaryPathKind::LanguageData));
+    EXPECT_INTERNAL_ERROR(engine->GetDictionaryPath(Languages::English, TDictionaryPathKind{2}));
+    EXPECT_TRUE(Knows(u"go"));
+}
+
+TEST_F(CEngineTest, NamesTheFilesOfALanguage)
+{
+    const auto english = Install(second, u"cat");
+    engine->SetStandardDictionaryFolders({first.Path(), second.Path()});
+    EXPECT_EQ(engine->GetDictionaryPath(Languages::English, TDictionaryPathKind::LanguageData), english);
+    EXPECT_EQ(engine->GetDictionaryPath(Languages::Romanian, TDictionaryPathKind::LanguageData),
+              first.Path(u"Roman.kyz"));
+    EXPECT_EQ(engine->GetDictionaryPath(Languages::English, TDictionaryPathKind::UserDictionary),
+              folder.Path(u"English.kyx"));
+    engine->SetUserDictionaryFolder(u"");
+    EXPECT_EQ(engine->GetDictionaryPath(Languages::English, TDictionaryPathKind::UserDictionary),
+              first.Path(u"English.kyx"));
+
+    TStringArray paths{u"kept"};
+    engine->ListUserDictionaries(paths);
+    engine->GetLanguageFiles(Languages::English, paths);
+    EXPECT_THAT(Texts(paths), ElementsAre("kept", Vexo::ToUtf8(english)));
+    EXPECT_CHECK_ERROR(engine->GetLanguageFiles(Languages::German, paths), ERR_LC_NO_STANDARD_DICTIONARY);
+    engine->GetLockFileNames(u"words/x.kyx", paths);
+    EXPECT_THAT(Texts(paths), ElementsAre("words/x.kyq"));
+}
+
+TEST_F(CEngineTest, OpensFilesOfTheHostsChoicePrivately)
+{
+    const auto path = Install(first, u"Hund", Languages::German);
+    const auto full = engine->CreateLanguageProcessor(Languages::None, u"", path, u"");
+    EXPECT_EQ(full->GetLanguage(), Languages::German);
+    EXPECT_THAT(Lemmas(*full, u"Hund"), ElementsAre("Hund"));
+    EXPECT_FALSE(ShareData(full, engine->CreateLanguageProcessor(Languages::None, u"", path, u"")));
+
+    const auto modelOnly = engine->CreateLanguageProcessor(Languages::German, path, u"", u"");
+    EXPECT_THAT(Lemmas(*modelOnly, u"Hund"), IsEmpty());
+    EXPECT_EQ(modelOnly->GetCategoryCount(), full->GetCategoryCount());
+}
+
+TEST_F(CEngineTest, DISABLED_ThreadsAgreeWithOneWhileTheCachesAreCleared)
+{
+    constexpr int ThreadCount = 8;
+    constexpr int RoundCount = 40;
+    const auto describe = [](const ILanguageProcessor& language) {
+        TTexts texts;
+        for (const auto word : {u"went", u"Mice", u"paris", u"XIV", u"blorfed", u"cat-dogs"}) {
+            texts.push_back(
+                std::to_string(static_cast<int>(language.CheckWord(word, TAnalysisFlag::StrictCase).status)));
+            TLexemeArray known;
+            language.GetLexemes(word, {}, known);
+            TLexemeArray guessed;
+            language.PseudoLemmatize(word, TAnalysisFlag::RankGuesses, guessed);
+            std::ranges::copy(Texts(guessed), std::back_inserter(texts));
+            for (const auto& lexeme : known) {
+                TFormArray forms;
+                lexeme->GetAllForms(forms);
+                std::ranges::copy(Texts(forms), std::back_inserter(texts));
+            }
+        }
+        return texts;
+    };
+    const TTexts expected = describe(*Open(Languages::English));
+    ASSERT_THAT(expected, testing::Contains("gone"));
+
+    engine->ClearCaches();
+    const auto shared = Open(Languages::English);
+    std::atomic<int> running = ThreadCount;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < ThreadCount; ++i) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < RoundCount; ++round) {
+                EXPECT_EQ(describe(*(round % 2 == 0 ? shared : Open(Languages::English))), expected);
+            }
+            --running;
+        });
+    }
+    while (running > 0) {
+        engine->ClearCaches();
+        std::this_thread::yield();
+    }
+}
+
+} // namespace
