@@ -83,7 +83,8 @@ public:
     virtual Vexo::CUnicodeString GetText() const = 0;
 };
 
-/// For each category, either "any value or none", as in a new template, or a choice among its first 32 values.
+/// For each category, either "any value or none", as in a new template, or a choice among its first 32
+/// values.
 ///
 /// An unknown name raises the check error `ERR_LC_BAD_VALUE_OF_CATEGORY`.
 class MORPHOLOGY_API IGrammemeTemplate : public virtual Vexo::IObject {
@@ -91,7 +92,8 @@ public:
     /// Allows everything again.
     virtual void Reset() = 0;
     virtual void AddGrammeme(std::u16string_view name) = 0;
-    /// The first value added to a category that allows anything becomes its only one. Value 0 allows anything.
+    /// The first value added to a category that allows anything becomes its only one. Value 0 allows
+    /// anything.
     virtual void Add(int category, int value) = 0;
     virtual void RemoveGrammeme(std::u16string_view name) = 0;
     /// Value 0 leaves the category allowing nothing at all.

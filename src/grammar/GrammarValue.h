@@ -17,8 +17,8 @@ using TGrammarMarks = Vexo::CFlags<TGrammarMark>;
 
 /// A packed grammar value with the model that can read it, and the algebra of such values.
 ///
-/// A plain value that does not own the model. Arguments are read with the same model. Only the texts
-/// allocate.
+/// A plain value that does not own the model. Arguments are read with the same model.
+/// Only the texts allocate.
 class CGrammarValue {
 public:
     /// The empty value of no language: it has no categories, and may be read but not combined.

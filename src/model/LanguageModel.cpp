@@ -66,7 +66,8 @@ void CMorphologicalLanguageModel::BindTables(const CModelHeader& header)
 void CMorphologicalLanguageModel::CollectFunctionWords()
 {
     for (const std::u16string_view name : FunctionWordNames) {
-        if (const int partOfSpeech = grammar.FindValueInCategory(PartOfSpeechCategory, name); partOfSpeech != 0) {
+        if (const int partOfSpeech = grammar.FindValueInCategory(PartOfSpeechCategory, name);
+            partOfSpeech != 0) {
             functionWords.Add(partOfSpeech);
         }
     }

@@ -141,9 +141,9 @@ bool CGParadigm::GenerateForms(std::u16string_view lemma, const CStemAttributes&
     return true;
 }
 
-TGenerationResult CGParadigm::GenerateForm(std::u16string_view lemma, int ruleIndex, const CStemAttributes& source,
-                                           const CStemDictionary* dictionary, CPackedGrammarValue lexemeValue,
-                                           CStem& stem) const
+TGenerationResult CGParadigm::GenerateForm(std::u16string_view lemma, int ruleIndex,
+                                           const CStemAttributes& source, const CStemDictionary* dictionary,
+                                           CPackedGrammarValue lexemeValue, CStem& stem) const
 {
     CStem made{{}, source, dictionary};
     const TGenerationResult result =

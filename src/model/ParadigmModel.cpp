@@ -77,7 +77,8 @@ CTableView<int16_t> CGParadigmModel::GetInt16List(int inflexionSetId) const
 CPseudoFormsIterator CGParadigmModel::GetPseudoForms(int endingId, TPseudoFormList list) const
 {
     Vexo::Assert(endingId >= 0 && endingId < NoEndingId);
-    const int listId = (list == TPseudoFormList::Marked ? markedPseudoFormListIds : pseudoFormListIds)[endingId];
+    const int listId =
+        (list == TPseudoFormList::Marked ? markedPseudoFormListIds : pseudoFormListIds)[endingId];
     if (listId == CPseudoFormsIterator::NoListId) {
         return {};
     }

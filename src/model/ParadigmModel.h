@@ -13,12 +13,11 @@ class CMorphologicalLanguageModel;
 /// The endings that a stem takes, in order: one inflexion set. An immutable view into the model.
 class CStemInflexions {
 public:
-    CStemInflexions(CByteView bytes, CTableView<CInflexion> inflexions) :
-        record(bytes.Read<CInflexionSetRecord>(0)),
-        ids(bytes.Table<uint16_t>(sizeof(CInflexionSetRecord), record.count)),
-        inflexions(inflexions)
-    {
-    }
+    CStemInflexions(CByteView bytes, CTableView<CInflexion> inflexions)
+        : record(bytes.Read<CInflexionSetRecord>(0)),
+          ids(bytes.Table<uint16_t>(sizeof(CInflexionSetRecord), record.count)),
+          inflexions(inflexions)
+    {}
 
     int Size() const { return ids.Size(); }
     CInflexion operator[](int position) const { return inflexions[ids[position]]; }
@@ -46,7 +45,8 @@ private:
 /// `ERR_LC_INVALID_MODEL_FILE`.
 class CGParadigmModel {
 public:
-    explicit CGParadigmModel(const CMorphologicalLanguageModel& languageModel) : languageModel(languageModel) {}
+    explicit CGParadigmModel(const CMorphologicalLanguageModel& languageModel) : languageModel(languageModel)
+    {}
     CGParadigmModel(const CGParadigmModel&) = delete;
     CGParadigmModel& operator=(const CGParadigmModel&) = delete;
 

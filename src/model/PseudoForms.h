@@ -36,7 +36,10 @@ public:
     static constexpr int UnitBits = 16;
 
     /// Where the bit of a rule lies, counted over the units of a mask. The descriptor lends only its payload.
-    static constexpr int GetMaskPosition(int bit) { return bit < PayloadBits ? bit : bit - PayloadBits + UnitBits; }
+    static constexpr int GetMaskPosition(int bit)
+    {
+        return bit < PayloadBits ? bit : bit - PayloadBits + UnitBits;
+    }
 
     /// An empty list.
     CPseudoFormsIterator() = default;

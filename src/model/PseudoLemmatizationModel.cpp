@@ -59,7 +59,8 @@ int CPseudoLemmatizationModel::GetScore(int paradigmId, int ruleIndex, uint32_t 
 int64_t CPseudoLemmatizationModel::GetParadigmScore(int paradigmId, uint16_t endingId) const
 {
     const auto deltas = ReadCountedList<CGuessDeltaRecord>(deltaLists[paradigmId]);
-    const int position = FindLowerBound(deltas, endingId, [](CGuessDeltaRecord item) { return item.endingId; });
+    const int position =
+        FindLowerBound(deltas, endingId, [](CGuessDeltaRecord item) { return item.endingId; });
     const bool hasDelta = position < deltas.Size() && deltas[position].endingId == endingId;
     return int64_t{paradigmScores[paradigmId]} + (hasDelta ? deltas[position].delta : 0);
 }
@@ -101,8 +102,9 @@ bool CPseudoLemmatizationModel::FollowLabel(CBranch& branch, char16_t label) con
         return false;
     }
     // A node whose children are all leaves may do without entries in the child table.
-    const uint32_t child =
-        node.child == CGuessNodeRecord::NoNode ? node.child : ReadItem<uint32_t>(children, node.child + position);
+    const uint32_t child = node.child == CGuessNodeRecord::NoNode
+                               ? node.child
+                               : ReadItem<uint32_t>(children, node.child + position);
     branch = {child, ReadItem<int16_t>(scores, node.firstScore + position)};
     return true;
 }

@@ -216,13 +216,13 @@ void CModelWriter::AddModifierProgram(const CModifierProgramSpec& spec)
 
 int CModelWriter::AddVParadigm(const CVParadigmSpec& spec)
 {
-    const CVParadigmRecord record{
-        .cellCount = ToField<int32_t>(spec.cells.size()),
-        .grammarValue = Value(spec.value),
-        .inflexionKey = spec.inflexionKey,
-        .pageTemplateId = AddPageTemplate(spec.page),
-        .shortPageTemplateId = spec.shortPage ? AddPageTemplate(*spec.shortPage) : CVParadigmRecord::NoPageTemplateId,
-        .lemmaTemplateId = spec.lemmaTemplateId};
+    const CVParadigmRecord record{.cellCount = ToField<int32_t>(spec.cells.size()),
+                                  .grammarValue = Value(spec.value),
+                                  .inflexionKey = spec.inflexionKey,
+                                  .pageTemplateId = AddPageTemplate(spec.page),
+                                  .shortPageTemplateId = spec.shortPage ? AddPageTemplate(*spec.shortPage)
+                                                                        : CVParadigmRecord::NoPageTemplateId,
+                                  .lemmaTemplateId = spec.lemmaTemplateId};
     return AddItem(vParadigms, EncodeRecord(record, grammar.Values(spec.cells)));
 }
 

@@ -15,7 +15,8 @@ namespace TestKit {
 ///     const int city = model.AddParadigm(
 ///         {.name = u"city",
 ///          .value = u"Noun",
-///          .rules = {{.rule = GRules::CutEnding(u"y"), .inflexions = {{u"y", u"Singular"}, {u"ies", u"Plural"}}}}});
+///          .rules = {{.rule = GRules::CutEnding(u"y"),
+///                     .inflexions = {{u"y", u"Singular"}, {u"ies", u"Plural"}}}}});
 ///     const TBytes blob = model.Build();
 ///
 /// Every `Add` answers the index under which the model will know the thing. Define a type before its values

@@ -30,7 +30,8 @@ TEST(GrammarValue, MergingAndFilteringAllocateNothing)
 
     const int before = allocationCount;
     value.Merge(noun);
-    const bool matches = value.IsCompatible(noun) && value.MatchesExactly(noun) && value.MatchesAnyExactly(filters);
+    const bool matches =
+        value.IsCompatible(noun) && value.MatchesExactly(noun) && value.MatchesAnyExactly(filters);
     const int after = allocationCount;
 
     EXPECT_TRUE(matches);

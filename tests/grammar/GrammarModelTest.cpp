@@ -88,9 +88,11 @@ TEST(GrammarText, IsWrittenInModelOrderAndReadInAny)
 
     EXPECT_EQ(value.GetText(), u"Verb Participle Plural Genitive");
     EXPECT_EQ(value.GetDisplayText(), u"Verb, pl., Genitive");
-    EXPECT_EQ(grammar.model.GrammarValueFromText(u" Plural  Genitive Plural ", grammar.Packed(u"Verb Participle")),
-              value.GetPacked());
-    EXPECT_EQ(grammar.model.GrammarValueFromText(u"  ", value.GetPacked()), (CPackedGrammarValue{0x400000, 0}));
+    EXPECT_EQ(
+        grammar.model.GrammarValueFromText(u" Plural  Genitive Plural ", grammar.Packed(u"Verb Participle")),
+        value.GetPacked());
+    EXPECT_EQ(grammar.model.GrammarValueFromText(u"  ", value.GetPacked()),
+              (CPackedGrammarValue{0x400000, 0}));
 }
 
 TEST(GrammarText, NamesWhatIsWrongWithAText)

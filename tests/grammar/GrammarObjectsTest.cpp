@@ -12,7 +12,10 @@ class GrammarObjects : public testing::Test {
 protected:
     const CBuiltGrammar grammar{SampleGrammar()};
 
-    CGrammarValueImpl Object(std::u16string_view text) const { return CGrammarValueImpl(grammar.Value(text)); }
+    CGrammarValueImpl Object(std::u16string_view text) const
+    {
+        return CGrammarValueImpl(grammar.Value(text));
+    }
 };
 
 } // namespace

@@ -76,8 +76,8 @@ private:
         for (const auto& [type, categories] : types) {
             TNames names;
             std::ranges::transform(categories, std::back_inserter(names), nameOf);
-            writer.AddType(TNames{u"", u"Noun", u"Verb"}[type.first] + (type.second != 0 ? u" Short" : u""), names,
-                           TFieldPlacement::Packed);
+            writer.AddType(TNames{u"", u"Noun", u"Verb"}[type.first] + (type.second != 0 ? u" Short" : u""),
+                           names, TFieldPlacement::Packed);
         }
         return writer;
     }
@@ -108,7 +108,8 @@ TEST(GrammarAlgebra, FiltersAgreeWithUnpackedValues)
         const CPackedGrammarValue other = oracle.Pack(b).GetPacked();
         ASSERT_EQ(value.IsCompatible(other),
                   ForAllCategories([&](int c) { return a[c] == 0 || b[c] == 0 || a[c] == b[c]; }));
-        ASSERT_EQ(value.MatchesExactly(other), ForAllCategories([&](int c) { return b[c] == 0 || a[c] == b[c]; }));
+        ASSERT_EQ(value.MatchesExactly(other),
+                  ForAllCategories([&](int c) { return b[c] == 0 || a[c] == b[c]; }));
     }
 }
 

@@ -119,8 +119,7 @@ void ReadEverything(const CMorphologicalLanguageModel& model)
     });
 }
 
-/// Hands `read` every truncation of the bytes, and copies with each byte damaged. Answers how many it
-/// refused.
+/// Hands `read` every truncation of the bytes, and copies with each byte damaged. Counts the refusals.
 template<class TRead>
 int CountRefusals(const TBytes& bytes, TRead read)
 {

@@ -22,7 +22,7 @@ TBytes ToBytes(const TUnits& units)
     return CByteWriter().AppendBytes(std::as_bytes(std::span(units))).Bytes();
 }
 
-/// Nouns (part of speech 1) have a number at bit 3 of the second word; the type 0 has it at bit 0 of the first.
+/// Nouns have a number at bit 3 of the second word; the type 0 has it at bit 0 of the first.
 TUnits HandWrittenGrammar()
 {
     // clang-format off
@@ -88,12 +88,12 @@ TBytes HandWrittenModel(uint16_t version = 90)
     TUnits units{28, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 9, 9, version, 0, 0x0409, 0};
     TUnits content(4);
     const std::map<int, TUnits> tables = HandWrittenTables();
-    for (int slot = 2; slot <= 44; slot++) {
-        if (tables.contains(slot)) {
+    for (int table = 2; table <= 44; table++) {
+        if (tables.contains(table)) {
             units.insert(units.end(), {static_cast<uint16_t>(180 + 2 * content.size()), 0});
-            content.insert(content.end(), tables.at(slot).begin(), tables.at(slot).end());
+            content.insert(content.end(), tables.at(table).begin(), tables.at(table).end());
         } else {
-            const bool isRead = slot > 20;
+            const bool isRead = table > 20;
             units.insert(units.end(), {180, static_cast<uint16_t>(isRead ? 0 : 0xFFFF)});
         }
     }
@@ -147,7 +147,8 @@ TEST(ModelFormat, Paradigms)
               std::tuple(6, 7, -3));
     EXPECT_EQ(paradigm.GetRuleCount(), 2);
     const CGRuleEntry rule = paradigm.GetRule(0);
-    EXPECT_EQ(std::tuple(rule.programReference, rule.argumentListId, rule.quality, rule.GetCaseMode(), rule.IsRare()),
+    EXPECT_EQ(std::tuple(rule.programReference, rule.argumentListId, rule.quality, rule.GetCaseMode(),
+                         rule.IsRare()),
               std::tuple(3, 4, -5, 1, true));
 
     const CStemInflexions inflexions = paradigm.GetRuleInflexions(0);
@@ -162,7 +163,8 @@ TEST(ModelFormat, Paradigms)
     }
 
     EXPECT_THAT(ListOf(paradigms.GetPseudoForms(0, TPseudoFormList::Ordinary)), ElementsAre());
-    EXPECT_THAT(ListOf(paradigms.GetPseudoForms(0, TPseudoFormList::Marked)), ElementsAre(CPseudoForm{4, 2047}));
+    EXPECT_THAT(ListOf(paradigms.GetPseudoForms(0, TPseudoFormList::Marked)),
+                ElementsAre(CPseudoForm{4, 2047}));
     EXPECT_THAT(ListOf(paradigms.GetPseudoForms(1, TPseudoFormList::Ordinary)),
                 ElementsAre(CPseudoForm{5, 3}, CPseudoForm{5, 12}, CPseudoForm{7, 3, true}));
 }
@@ -278,8 +280,8 @@ TEST(ModelFormat, GuessScores)
     const CPseudoLemmatizationModel scores(section);
     EXPECT_EQ(scores.GetScore(0, 0, 0, u"b"), 11);
     EXPECT_EQ(scores.GetScore(0, 0, 0x70001, u"b"), 32);
-    const std::pair<std::u16string_view, int> cases[] = {
-        {u"x", 111}, {u"", 211}, {u"b", 311}, {u"xb", 311}, {u"cb", 411}, {u"ccb", 411}};
+    const std::pair<std::u16string_view, int> cases[] = {{u"x", 111},  {u"", 211},   {u"b", 311},
+                                                         {u"xb", 311}, {u"cb", 411}, {u"ccb", 411}};
     for (const auto& [stem, score] : cases) {
         EXPECT_EQ(scores.GetScore(0, 3, 0, stem), score) << Vexo::ToUtf8(stem);
     }
