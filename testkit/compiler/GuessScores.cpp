@@ -8,13 +8,13 @@
 #include <cmath>
 
 // A guess is as likely as its paradigm is among the words that end like its stem, times the share of the
-// ending in the use of that paradigm, times a reward for the letters that the ending explains.
+// ending in the use of that paradigm, times a reward for the letters that the ending and a prefix explain.
 
 namespace TestKit {
 
 namespace {
 
-/// How much likelier a guess gets for each letter of its ending, up to a length.
+/// How much likelier a guess gets for each letter of its prefix and, up to a length, of its ending.
 constexpr double GainPerLetter = 6;
 constexpr int MaxRewardedLetters = 4;
 constexpr size_t MaxStemEndLength = 3;
@@ -111,8 +111,10 @@ private:
     /// Each score is the factor by which an end changes the share of the class.
     void ScoreStemEnds(const CWordClass& wordClass, int ruleIndex)
     {
+        const CBranch& branch = wordClass.pattern.branches[ruleIndex];
+        const double prefixGain = std::pow(GainPerLetter, static_cast<double>(branch.prefix.size()));
         const double unseenFactor = 1 / (1 + static_cast<double>(wordClass.lexemes.size()) / WordsToHalveUnseenLetter);
-        writer.SetStemEndScore(wordClass.paradigmId, ruleIndex, u"", ToStoredQuality(unseenFactor));
+        writer.SetStemEndScore(wordClass.paradigmId, ruleIndex, u"", ToStoredQuality(prefixGain * unseenFactor));
 
         struct CNode {
             double share = 0;
@@ -120,7 +122,6 @@ private:
         };
         const double classShare = GetShareOfClass(wordClass);
         std::map<std::u16string, CNode> nodes{{u"", {classShare, 0}}};
-        const CBranch& branch = wordClass.pattern.branches[ruleIndex];
         for (const auto& [end, count] : CountStemEnds(wordClass, branch, model.GetLanguage())) {
             const auto shorter = nodes.find(end.substr(0, end.size() - 1));
             if (shorter == nodes.end() || ++shorter->second.childCount > MaxChildCount) {
@@ -130,7 +131,7 @@ private:
                 (count + ShorterEndWeight * shorter->second.share) / (allEnds.at(end) + ShorterEndWeight);
             nodes[end].share = share;
             writer.SetStemEndScore(wordClass.paradigmId, ruleIndex, std::u16string(end.rbegin(), end.rend()),
-                                   ToStoredQuality(std::max(share / classShare, unseenFactor)));
+                                   ToStoredQuality(prefixGain * std::max(share / classShare, unseenFactor)));
         }
     }
 
