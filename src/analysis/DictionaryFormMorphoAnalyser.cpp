@@ -93,10 +93,12 @@ protected:
     {}
     ~CPrefixSearch() = default;
 
-    bool TakesEnding(const CStem& stem, int endingId) const;
+    bool HasInflexions(const CStem& stem) const;
+ bool TakesEnding(const CStem& stem, int endingId) const;
 
     /// Tells whether this stem settles all that the stems of its length could add.
-    virtual bool SettlesLength(const CStem& stem, int length) = 0;
+    virtual bool SettlesLength(const CStem& /*stem*/, int /*length*/) { return false; }
+ virtual void OnStem(const CStem& /*stem*/, int /*length*/) {}
     virtual void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) = 0;
 
 private:
@@ -115,11 +117,15 @@ bool CPrefixSearch::Run()
     });
 }
 
+bool CPrefixSearch::HasInflexions(const CStem& stem) const
+{
+ return model != nullptr && stem.attributes.inflexionSetId < model->GetParadigmModel().GetInflexionSetCount();
+}
+
+/// Without a model only the empty ending is ever asked about.
 bool CPrefixSearch::TakesEnding(const CStem& stem, int endingId) const
 {
-    const int setId = stem.attributes.inflexionSetId;
-    return model == nullptr ||
-           (setId < model->GetParadigmModel().GetInflexionSetCount() && model->HasInflexion(setId, endingId));
+ return model == nullptr || (HasInflexions(stem) && model->HasInflexion(stem.attributes.inflexionSetId, endingId));
 }
 
 /// Tells whether a stem in lower case gave a word.
@@ -151,10 +157,14 @@ bool CPrefixSearch::SearchGroup(const CStemDictionary& dictionary, std::span<con
         for (const uint32_t entry : match.entries) {
             const CStem stem = dictionary.GetStem(match.text, entry);
             if (SettlesLength(stem, match.length)) {
-                return false;
-            }
-            for (const CPrefixEntry& ending : endings) {
-                if (IsWanted(stem.attributes) && TakesEnding(stem, ending.endingId)) {
+ return false;
+ }
+ if (!IsWanted(stem.attributes)) {
+ continue;
+ }
+ OnStem(stem, match.length);
+ for (const CPrefixEntry& ending : endings) {
+ if (TakesEnding(stem, ending.endingId)) {
                     hasLowerCaseWord |= stem.attributes.caseMode == TCaseMode::Lower;
                     OnWord(stem, match, ending);
                 }
@@ -193,7 +203,7 @@ private:
     const CDictionaryFormCreator creator;
     TFormArray& forms;
 
-    bool SettlesLength(const CStem&, int) override { return false; }
+    
 
     void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) override
     {
@@ -216,20 +226,35 @@ private:
     /// A stem that is the whole word, and has further endings, gives both answers at once.
     bool SettlesLength(const CStem& stem, int length) override
     {
-        if (length != word.Length() || model == nullptr || !TakesEnding(stem, EmptyEndingId)) {
-            return false;
-        }
-        const CStemInflexions inflexions =
-            model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId);
-        for (int i = 0; i < inflexions.Size(); i++) {
-            if (inflexions[i].HasForm() && inflexions[i].endingId != EmptyEndingId) {
-                continues = true;
-                AddLength(GetTextLength(data, stem, EmptyEndingId, length));
-                return true;
-            }
-        }
-        return false;
-    }
+        if (length != word.Length() || !TakesEnding(stem, EmptyEndingId) || !HasEndingBeyond(stem, u"")) {
+ return false;
+ }
+ continues = true;
+ AddLength(GetTextLength(data, stem, EmptyEndingId, length));
+ return true;
+ }
+
+ /// The ending tree reports only some of the endings that the word stops inside.
+ void OnStem(const CStem& stem, int length) override
+ {
+ continues = continues || HasEndingBeyond(stem, word.GetLowerCase().substr(length));
+ }
+
+ /// Whether an ending of the stem begins with `rest` and is longer.
+ bool HasEndingBeyond(const CStem& stem, std::u16string_view rest) const
+ {
+ if (!HasInflexions(stem)) {
+ return false;
+ }
+ const CStemInflexions inflexions = model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId);
+ for (int i = 0; i < inflexions.Size(); i++) {
+ const std::u16string_view ending = GetEndingText(data, inflexions[i].endingId);
+ if (ending.size() > rest.size() && ending.starts_with(rest)) {
+ return true;
+ }
+ }
+ return false;
+ }
 
     void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) override
     {

@@ -10,6 +10,7 @@
 #include "model/LanguageModel.h"
 #include "model/PseudoLemmatizationModel.h"
 #include "text/FormCase.h"
+#include "ulmar/LettersSets.h"
 #include "vexo/Sort.h"
 
 #include <limits>
@@ -114,7 +115,11 @@ CCandidateCollector::CCandidateCollector(const CPreparedWord& word, TAnalysisFla
 
 Vexo::CArray<CPseudoLemmaCandidate> CCandidateCollector::Collect()
 {
-    CEndingSet endings;
+ // No stem may begin with a vowel mark: the paradigms would raise an error.
+ if (Ulmar::LettersSets::IsArabicVowel(word.GetLowerCase().front())) {
+ return {};
+ }
+ CEndingSet endings;
     FindEndings(word, endings);
     for (const CPrefixEntry& ending : endings) {
         if (HasCapitalFrom(word.Length() - ending.length)) {

@@ -49,10 +49,10 @@ struct CMisprintLeaf {
     bool isForward = true;
     /// Points into the model.
     std::u16string_view replacement;
-    CPackedGrammarValue grammarValue;
+    CPackedGrammarValue grammarValue{};
     TCaseMode caseMode = TCaseMode::Lower;
     /// Counts only in `TCaseMode::Explicit`.
-    CUpperCaseMask caseMask;
+    CUpperCaseMask caseMask{};
 };
 
 struct IMisprintLeafCallback {

@@ -1,0 +1,94 @@
+#include "analysis/TemplateFormMorphoAnalyser.h"
+#include "tests/analysis/AnalysedLanguage.h"
+#include "tests/support/CompiledDictionary.h"
+
+namespace Morphology::AnalysisTest {
+namespace {
+
+using enum TAnalysisFlag;
+using TestKit::CWordTemplateSpec;
+
+TTexts TextsAndSources(const TFormArray& forms)
+{
+    TTexts texts;
+    for (const auto& form : forms) {
+        texts.push_back(ToUtf8(Vexo::Concat({form->GetText(), u"/", form->GetSourceName()})));
+    }
+    return texts;
+}
+
+TTexts AnalysePrefixes(const CAnalysedLanguage& language, std::u16string_view text)
+{
+    const CPreparedWord word = language.Word(text);
+    TFormArray forms;
+    CTemplateFormMorphoAnalyser(word, {}).AnalysePrefixes(forms);
+    return TextsAndSources(forms);
+}
+
+bool MatchesByBruteForce(const CWordTemplateSpec& spec, const std::u16string& word)
+{
+    for (size_t start = 0; start <= word.size(); start++) {
+        for (size_t end = start; end <= word.size(); end++) {
+            if (std::count(spec.prefixes.begin(), spec.prefixes.end(), word.substr(0, start)) > 0 &&
+                std::count(spec.suffixes.begin(), spec.suffixes.end(), word.substr(end)) > 0 &&
+                word.substr(start, end - start).find_first_not_of(spec.middleLetters) == word.npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(WordTemplates, EqualABruteForceMatcher)
+{
+    std::mt19937 random(8);
+    const auto affix = [&] { return RandomText(random, u"12a", 0, 2); };
+    for (int round = 0; round < 25; round++) {
+        const CWordTemplateSpec spec{.name = u"t",
+                                     .value = u"Noun",
+                                     .prefixes = {affix(), affix(), affix()},
+                                     .middleLetters = affix(),
+                                     .suffixes = {affix(), affix(), affix()}};
+        CModelWriter model = MakeGrammar(Languages::English);
+        model.AddWordTemplate(spec);
+        const CAnalysedLanguage english(MakeFile(model, {{u"cat", Invariable}}));
+        for (int i = 0; i < 150; i++) {
+            std::u16string word = RandomText(random, u"12a", 1, 6);
+            ASSERT_EQ(english.Forms(word).Size(), MatchesByBruteForce(spec, word) ? 1 : 0) << ToUtf8(word);
+            const TTexts prefixes = AnalysePrefixes(english, word);
+            while (!word.empty() && !MatchesByBruteForce(spec, word)) {
+                word.pop_back();
+            }
+            ASSERT_EQ(prefixes, word.empty() ? TTexts() : TTexts{ToUtf8(word) + "/t"});
+        }
+    }
+}
+
+TEST(WordTemplates, FlagsSelectThemAndEachValueGivesOneForm)
+{
+    using enum TWordTemplateFlag;
+    CModelWriter model = MakeModel();
+    model.AddWordTemplate({.name = u"list", .value = u"Noun", .words = {u"1st", u"No"}, .flags = Ordinary});
+    model.AddWordTemplate(
+        {.name = u"shape", .value = u"Noun", .prefixes = {u""}, .middleLetters = u"12", .suffixes = {u"st"}});
+    model.AddWordTemplate({.name = u"marked", .value = u"Verb", .words = {u"1st"}, .flags = Selected});
+    const CAnalysedLanguage english(MakeFile(model, {{u"st", Cat}}));
+    const std::tuple<std::u16string_view, TAnalysisFlags, TTexts> cases[] = {
+        {u"1st", {}, {"1st/list"}},
+        {u"1st", SelectedTemplatesOnly, {"1st/shape"}},
+        {u"1st", AllowMarkedValues, {"1st/list", "1st/marked"}},
+        {u"1st", NoTemplates, {}},
+        {u"3st", {}, {}},
+        {u"No", StrictCase, {"No/list"}},
+        {u"no", {}, {}},
+        {u"st", {}, {"st/cat", "st/shape"}},
+        {u"st", StopAtFirstSuccess, {"st/cat"}},
+    };
+    for (const auto& [word, flags, expected] : cases) {
+        EXPECT_EQ(TextsAndSources(english.Forms(word, flags)), expected) << ToUtf8(word);
+    }
+    EXPECT_THAT(AnalysePrefixes(english, u"1stx"), ElementsAre("1st/list", "1st/shape"));
+}
+
+} // namespace
+} // namespace Morphology::AnalysisTest
