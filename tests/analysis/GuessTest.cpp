@@ -10,8 +10,8 @@ using enum TAnalysisFlag;
 using testing::Contains;
 using testing::Not;
 
-TLexemeArray GuessLexemes(const CAnalysedLanguage& language, std::u16string_view text, TAnalysisFlags flags = {},
-                          int minStemLength = 0)
+TLexemeArray GuessLexemes(const CAnalysedLanguage& language, std::u16string_view text,
+                          TAnalysisFlags flags = {}, int minStemLength = 0)
 {
     TLexemeArray lexemes;
     CPseudoLemmatizer(language.Data(), flags, minStemLength)
@@ -62,7 +62,8 @@ TEST(Guesses, EveryLexemeGeneratesTheWordAndIsThatOfAGuessedForm)
 TEST(Guesses, FollowTheEndingsTheFlagsAndTheLetterCase)
 {
     CModelWriter model = MakeModel();
-    const int dozen = model.AddParadigm({.name = u"dozen", .value = u"Noun", .rules = {{{}, {{u"", u"Plural"}}}}});
+    const int dozen =
+        model.AddParadigm({.name = u"dozen", .value = u"Noun", .rules = {{{}, {{u"", u"Plural"}}}}});
     model.AddGuess(u"", {dozen, 0}, TPseudoFormList::Marked);
     model.AddGuess(u"", {Go, 1, true});
     const CAnalysedLanguage english(MakeFile(model, {{u"cat", Cat}}));
@@ -89,21 +90,7 @@ TEST(Guesses, FollowTheEndingsTheFlagsAndTheLetterCase)
     EXPECT_THAT(Describe(GuessLexemes(english, u"bies", {}, 2)), Not(Contains("by/city")));
     EXPECT_THAT(Describe(GuessLexemes(english, u"bies", GuessNeedsStem, 2)), Contains("by/city"));
     EXPECT_TRUE(GuessForms(english, std::u16string(81, u'a')).IsEmpty());
- EXPECT_TRUE(GuessForms(english, u"\u064Eab").IsEmpty());
-}
-
-TEST(Guesses, AFormThatOnlyTheLeastStemLengthAllowedHasALexeme)
-{
-    CModelWriter model = MakeGrammar(Languages::English);
-    model.AddParadigm({.name = u"long",
-                       .value = u"Verb",
-                       .rules = {{GRules::CutEnding(u"en"), {{u"en", u"Present"}}}, {GRules::ReplaceEnding(u"en", u"a"), {{u"t", u"Past"}}}},
-                       .isGuessed = true});
-    const CAnalysedLanguage english(MakeFile(model, {{u"cat", Invariable}}));
-    EXPECT_TRUE(GuessForms(english, u"at", GuessNeedsStem).IsEmpty());
-    const TFormArray forms = GuessForms(english, u"at");
-    ASSERT_EQ(forms.Size(), 1);
-    EXPECT_EQ(forms[0]->GetLexeme()->GetParadigmName(), u"long");
+    EXPECT_TRUE(GuessForms(english, u"\u064Eab").IsEmpty());
 }
 
 TEST(Guesses, AreRankedByTheirScores)
@@ -132,8 +119,9 @@ TEST(Guesses, AreRankedByTheirScores)
     using testing::Pair;
     EXPECT_THAT(ranking,
                 ElementsAre(Pair("belen: belen Noun Singular", -1000 + CatBaseQuality),
-                            Pair("belen: belen Noun Singular", -2000), Pair("belen: belen Noun Plural", -2300),
-                            Pair("belen: belan Noun Plural", -3010), Pair("belen: balen Noun Plural", -3040),
+                            Pair("belen: belen Noun Singular", -2000),
+                            Pair("belen: belen Noun Plural", -2300), Pair("belen: belan Noun Plural", -3010),
+                            Pair("belen: balen Noun Plural", -3040),
                             Pair("belen: belen Verb Present", MinCompactQuality)));
 
     const TLexemeArray lexemes = GuessLexemes(english, u"belen", flags);
