@@ -30,7 +30,7 @@ private:
 
     void WriteHeader(Vexo::CTextFile& output) const override;
     void MatchHeaderLine(std::u16string_view expected, THeaderMatch match);
-    void WriteStemEntries(const CStemDictionary& dictionary);
+    void WriteStemEntries(const CStemDictionary& dictionary, Vexo::CTextFile& output) const;
 };
 
 } // namespace Morphology

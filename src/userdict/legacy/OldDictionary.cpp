@@ -42,7 +42,7 @@ public:
         if (layout.number == TNumber::V422) {
             return bytes.Read<int32_t>(RevisionField42x) <= LastRevision422;
         }
-        return HasPart(UserPart) || (IsNarrow() && HasPart(MainPart));
+        return HasPart(UserPart) || (layout.IsNarrow() && HasPart(MainPart));
     }
 
     COldDictionary Read() const
@@ -51,7 +51,7 @@ public:
         const auto option = bytes.Read<TConversionOption>(layout.optionField);
         bytes.Check(option <= TConversionOption::AlsoLowerCase);
         const auto number = bytes.Read<uint16_t>(layout.languageField);
-        const TLanguageId language = IsNarrow() ? OldUlmar::ToLanguageId(number) : number;
+        const TLanguageId language = layout.IsNarrow() ? OldUlmar::ToLanguageId(number) : number;
 
         std::vector<CUserWord> words;
         for (int part = FirstStemPart; part < PartCount; part++) {
@@ -66,7 +66,6 @@ private:
     CByteView bytes;
     CHeaderLayout layout;
 
-    bool IsNarrow() const { return layout.number == TNumber::V412 || layout.number == TNumber::V413; }
     CPartRecord GetPart(int part) const
     {
         return bytes.Table<CPartRecord>(layout.partTable, PartCount)[part];
@@ -75,7 +74,7 @@ private:
 
     void CheckHeader() const
     {
-        if (IsNarrow()) {
+        if (layout.IsNarrow()) {
             for (const uint8_t reserved : bytes.Table<uint8_t>(ReservedField, ReservedSize)) {
                 bytes.Check(reserved == 0);
             }
@@ -99,7 +98,7 @@ private:
     void ReadPart(int part, TLanguageId language, std::vector<CUserWord>& words) const
     {
         const CByteView tree = bytes.Slice(GetPart(part).offset, GetPart(part).length);
-        if (IsNarrow()) {
+        if (layout.IsNarrow()) {
             ReadNarrowTree(tree, language, words);
             return;
         }

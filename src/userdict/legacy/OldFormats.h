@@ -26,6 +26,9 @@ struct CHeaderLayout {
     int languageField;
     int optionField;
     int partTable;
+
+    /// Whether its parts hold letters of one byte.
+    constexpr bool IsNarrow() const { return number == TNumber::V412 || number == TNumber::V413; }
 };
 
 inline constexpr CHeaderLayout Header412{TNumber::V412, 556, 24, 28, 236};

@@ -1,0 +1,22 @@
+#include "userdict/export/LexemeFilter.h"
+
+#include "forms/InternalForm.h"
+#include "grammar/GrammarValueImpl.h"
+#include "model/LanguageModel.h"
+
+namespace Morphology {
+
+bool CLexemeFilter::ProcessStem(const CStem& stem)
+{
+    const CGParadigmModel& paradigms = GetRequiredModel(data).GetParadigmModel();
+    CGrammarValue value = paradigms.GetParadigmGrammarValue(stem.attributes.paradigmId);
+    value.Merge(stem.attributes.grammarValue);
+    // The filter may be a host's, and keep a reference to the value.
+    if (!filter.Matches(*Vexo::MakePtr<CGrammarValueImpl>(value)) ||
+        !paradigms.GetStemInflexions(stem.attributes.inflexionSetId).HasLemma()) {
+        return true;
+    }
+    return collector.AddLexeme(lemmatizer.CreateLexeme(stem));
+}
+
+} // namespace Morphology
