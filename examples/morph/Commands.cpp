@@ -66,11 +66,20 @@ void Guess(ILanguageProcessor& language, std::u16string_view word)
     PrintReadings(word, forms);
 }
 
+void Words(ILanguageProcessor& language)
+{
+    const auto words = language.CreateUserDictionaryEnumerator();
+    for (CUserWord entry; words->GetNext(entry);) {
+        Print(entry.word, {});
+    }
+}
+
 constexpr CCommand Commands[] = {
     {"analyse", "the lemma and the grammar value of each reading", Analyse},
     {"forms", "each form, with its grammar value, of the words that have this lemma", Forms},
     {"check", "\"known\", \"case\" (known in another letter case) or \"unknown\"", Check},
     {"guess", "as analyse, but guessed from the ending; the likeliest first", Guess},
+    {"words", "the user dictionary, one word a line; takes no words", nullptr, Words},
 };
 
 } // namespace

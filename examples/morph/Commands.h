@@ -11,6 +11,8 @@ struct CCommand {
     /// What it prints, for the help.
     std::string_view summary;
     void (*run)(Morphology::ILanguageProcessor& language, std::u16string_view word);
+    /// In place of `run`, for a command that takes no words.
+    void (*runOnce)(Morphology::ILanguageProcessor& language) = nullptr;
 };
 
 std::span<const CCommand> GetCommands();

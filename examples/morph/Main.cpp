@@ -99,6 +99,9 @@ COptions ParseArguments(int argc, char** argv)
     options.language = FindLanguage(*next++);
     options.command = &FindCommand(Vexo::ToUtf8(*next++));
     options.words.assign(next, arguments.end());
+    if (options.command->run == nullptr && !options.words.empty()) {
+        throw CUsageError("The command \"" + std::string(options.command->name) + "\" takes no words.");
+    }
     return options;
 }
 
@@ -130,7 +133,9 @@ void Run(const COptions& options)
     engine->SetUserDictionaryFolder(options.userFolder);
     const auto language = engine->GetLanguageProcessor(options.language);
 
-    if (options.words.empty()) {
+    if (options.command->run == nullptr) {
+        options.command->runOnce(*language);
+    } else if (options.words.empty()) {
         RunOnStandardInput(*options.command, *language);
     }
     for (const auto& word : options.words) {

@@ -41,6 +41,7 @@ TEST(Morph, ExplainsAFailureInOneLine)
         {"--loud English check", "", "--loud"},
         {"Elvish check", "", "Elvish"},
         {"English sing", "", "sing"},
+        {"English words cat", "", "takes no words"},
         {"English check \xFF", "", "UTF-8"},
         {"English check", "\n\xC3\n", "Line 2"},
         {"--data . English check cat", "", "English"},
