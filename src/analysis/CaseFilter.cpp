@@ -19,8 +19,8 @@ bool CCaseFilter::Accepts(const CInternalForm& form) const
     }
     // The letters of such a form are not those of the word, so it has to be spelled out.
     if (form.GetVariantFlags(0).HasAny({TVariantFlag::AccentDropped, TVariantFlag::CompoundLetterExpanded})) {
-        return form.GetFormCase().IsSpellingOfCase(form.GetLanguage(), word.GetWritten(), form.GetTextBuffer(),
-                                                   word.GetFlags());
+        return form.GetFormCase().IsSpellingOfCase(form.GetLanguage(), word.GetWritten(),
+                                                   form.GetTextBuffer(), word.GetFlags());
     }
     const TCaseMode mode = form.GetCaseMode();
     if (mode >= TCaseMode::Explicit || (plainLength < word.Length() && form.GetWordLength() > plainLength)) {

@@ -10,8 +10,8 @@ namespace {
 /// Makes the forms of one stem at the end of an array.
 class CStemFormsBuilder {
 public:
-    CStemFormsBuilder(const CLanguageData& data, const CStem& stem, int textLength, TVariantFlags variantFlags,
-                      TAnalysisFlags lexemeFlags)
+    CStemFormsBuilder(const CLanguageData& data, const CStem& stem, int textLength,
+                      TVariantFlags variantFlags, TAnalysisFlags lexemeFlags)
         : data(data),
           stem(stem),
           textLength(textLength),
@@ -33,10 +33,10 @@ public:
         stemValue.Merge(stem.attributes.grammarValue);
         const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
         for (int position = 0; position < inflexions.Size(); position++) {
-            const CInflexion inflexion = inflexions[position];
-            if (!isWantedEnding(inflexion)) {
+            if (!isWantedEnding(inflexions.GetEndingId(position))) {
                 continue;
             }
+            const CInflexion inflexion = inflexions[position];
             CGrammarValue value = stemValue;
             value.Merge(inflexion.grammarValue);
             if (flags.Has(TAnalysisFlag::AllowMarkedValues) || value.GetMarks().IsEmpty()) {
@@ -105,9 +105,10 @@ bool CDictionaryFormCreator::CreateForms(const CStem& stem, int endingId, int te
     CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
     const bool sharesForm = flags.Has(TAnalysisFlag::OneFormPerStem);
     builder.ForEachInflexion(
-        flags, [endingId](const CInflexion& inflexion) { return inflexion.endingId == endingId; },
+        flags, [endingId](int id) { return id == endingId; },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
-            CDictionaryForm& form = sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
+            CDictionaryForm& form =
+                sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
             builder.AddVariant(form, value, position);
         });
     return builder.MoveFormsTo(forms);
@@ -118,7 +119,7 @@ void CDictionaryFormCreator::CreateAllForms(const CStem& stem, int textLength, T
 {
     CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
     builder.ForEachInflexion(
-        flags, [](const CInflexion& inflexion) { return inflexion.HasForm(); },
+        flags, [](int id) { return id < FirstSpecialEndingId; },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
             builder.AddVariant(builder.FindOrAddForm(inflexion), value, position);
         });

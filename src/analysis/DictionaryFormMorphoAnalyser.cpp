@@ -56,8 +56,8 @@ public:
     {
         const CDictionaryFormCreator creator(*data, flags);
         for (const uint32_t entry : match.entries) {
-            creator.CreateForms(dictionary->GetStem(match.text, entry), EmptyEndingId, match.length, match.flags,
-                                forms);
+            creator.CreateForms(dictionary->GetStem(match.text, entry), EmptyEndingId, match.length,
+                                match.flags, forms);
         }
     }
 
@@ -94,11 +94,11 @@ protected:
     ~CPrefixSearch() = default;
 
     bool HasInflexions(const CStem& stem) const;
- bool TakesEnding(const CStem& stem, int endingId) const;
+    bool TakesEnding(const CStem& stem, int endingId) const;
 
     /// Tells whether this stem settles all that the stems of its length could add.
     virtual bool SettlesLength(const CStem& /*stem*/, int /*length*/) { return false; }
- virtual void OnStem(const CStem& /*stem*/, int /*length*/) {}
+    virtual void OnStem(const CStem& /*stem*/, int /*length*/) {}
     virtual void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) = 0;
 
 private:
@@ -119,13 +119,15 @@ bool CPrefixSearch::Run()
 
 bool CPrefixSearch::HasInflexions(const CStem& stem) const
 {
- return model != nullptr && stem.attributes.inflexionSetId < model->GetParadigmModel().GetInflexionSetCount();
+    return model != nullptr &&
+           stem.attributes.inflexionSetId < model->GetParadigmModel().GetInflexionSetCount();
 }
 
 /// Without a model only the empty ending is ever asked about.
 bool CPrefixSearch::TakesEnding(const CStem& stem, int endingId) const
 {
- return model == nullptr || (HasInflexions(stem) && model->HasInflexion(stem.attributes.inflexionSetId, endingId));
+    return model == nullptr ||
+           (HasInflexions(stem) && model->HasInflexion(stem.attributes.inflexionSetId, endingId));
 }
 
 /// Tells whether a stem in lower case gave a word.
@@ -133,13 +135,15 @@ bool CPrefixSearch::SearchDictionary(const CStemDictionary& dictionary)
 {
     TPrefixMatches matches;
     continues |= CDictionaryPrefixesFinder::FindAll(dictionary.GetTree(), word.View(), matches);
-    Vexo::QuickSort(matches.Span(),
-                    [](const CPrefixMatch& left, const CPrefixMatch& right) { return left.length < right.length; });
+    Vexo::QuickSort(matches.Span(), [](const CPrefixMatch& left, const CPrefixMatch& right) {
+        return left.length < right.length;
+    });
 
     bool hasLowerCaseWord = false;
     for (const CPrefixMatch* first = matches.begin(); first != matches.end();) {
-        const CPrefixMatch* const last = std::find_if(
-            first, std::as_const(matches).end(), [first](const auto& match) { return match.length != first->length; });
+        const CPrefixMatch* const last =
+            std::find_if(first, std::as_const(matches).end(),
+                         [first](const auto& match) { return match.length != first->length; });
         hasLowerCaseWord |= SearchGroup(dictionary, {first, last});
         first = last;
     }
@@ -157,14 +161,14 @@ bool CPrefixSearch::SearchGroup(const CStemDictionary& dictionary, std::span<con
         for (const uint32_t entry : match.entries) {
             const CStem stem = dictionary.GetStem(match.text, entry);
             if (SettlesLength(stem, match.length)) {
- return false;
- }
- if (!IsWanted(stem.attributes)) {
- continue;
- }
- OnStem(stem, match.length);
- for (const CPrefixEntry& ending : endings) {
- if (TakesEnding(stem, ending.endingId)) {
+                return false;
+            }
+            if (!IsWanted(stem.attributes)) {
+                continue;
+            }
+            OnStem(stem, match.length);
+            for (const CPrefixEntry& ending : endings) {
+                if (TakesEnding(stem, ending.endingId)) {
                     hasLowerCaseWord |= stem.attributes.caseMode == TCaseMode::Lower;
                     OnWord(stem, match, ending);
                 }
@@ -203,8 +207,6 @@ private:
     const CDictionaryFormCreator creator;
     TFormArray& forms;
 
-    
-
     void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) override
     {
         const int textLength = GetTextLength(data, stem, ending.endingId, match.length + ending.length);
@@ -227,34 +229,35 @@ private:
     bool SettlesLength(const CStem& stem, int length) override
     {
         if (length != word.Length() || !TakesEnding(stem, EmptyEndingId) || !HasEndingBeyond(stem, u"")) {
- return false;
- }
- continues = true;
- AddLength(GetTextLength(data, stem, EmptyEndingId, length));
- return true;
- }
+            return false;
+        }
+        continues = true;
+        AddLength(GetTextLength(data, stem, EmptyEndingId, length));
+        return true;
+    }
 
- /// The ending tree reports only some of the endings that the word stops inside.
- void OnStem(const CStem& stem, int length) override
- {
- continues = continues || HasEndingBeyond(stem, word.GetLowerCase().substr(length));
- }
+    /// The ending tree reports only some of the endings that the word stops inside.
+    void OnStem(const CStem& stem, int length) override
+    {
+        continues = continues || HasEndingBeyond(stem, word.GetLowerCase().substr(length));
+    }
 
- /// Whether an ending of the stem begins with `rest` and is longer.
- bool HasEndingBeyond(const CStem& stem, std::u16string_view rest) const
- {
- if (!HasInflexions(stem)) {
- return false;
- }
- const CStemInflexions inflexions = model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId);
- for (int i = 0; i < inflexions.Size(); i++) {
- const std::u16string_view ending = GetEndingText(data, inflexions[i].endingId);
- if (ending.size() > rest.size() && ending.starts_with(rest)) {
- return true;
- }
- }
- return false;
- }
+    /// Whether an ending of the stem begins with `rest` and is longer.
+    bool HasEndingBeyond(const CStem& stem, std::u16string_view rest) const
+    {
+        if (!HasInflexions(stem)) {
+            return false;
+        }
+        const CStemInflexions inflexions =
+            model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId);
+        for (int i = 0; i < inflexions.Size(); i++) {
+            const std::u16string_view ending = GetEndingText(data, inflexions.GetEndingId(i));
+            if (ending.size() > rest.size() && ending.starts_with(rest)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     void OnWord(const CStem& stem, const CPrefixMatch& match, const CPrefixEntry& ending) override
     {

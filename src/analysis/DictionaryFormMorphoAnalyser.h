@@ -23,7 +23,7 @@ public:
     /// The forms of every beginning of the word, those with marked values included.
     void AnalysePrefixes(TFormArray& forms) const;
     /// Replaces `lengths` by those of the beginnings of the word that are words, ascending. Tells whether a
- /// longer word begins with the whole of it. The universal dictionary plays no part.
+    /// longer word begins with the whole of it. The universal dictionary plays no part.
     bool FindDictionaryPrefixes(Vexo::CArray<int>& lengths) const;
 
 private:

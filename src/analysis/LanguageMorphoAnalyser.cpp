@@ -77,8 +77,9 @@ void CLanguageMorphoAnalyser::GetLexemesWithGrammarValue(const IGrammarValue* va
     if (!word.IsAnalysable()) {
         return;
     }
-    const CGrammarValue filter = value != nullptr ? CGrammarValueImpl::Unwrap(*value)
-                                                  : GetRequiredModel(word.GetLanguageData()).MakeGrammarValue({});
+    const CGrammarValue filter = value != nullptr
+                                     ? CGrammarValueImpl::Unwrap(*value)
+                                     : GetRequiredModel(word.GetLanguageData()).MakeGrammarValue({});
     // Only dictionary forms count, and each reading needs a form of its own.
     const TAnalysisFlags flags = word.GetFlags()
                                      .With({TAnalysisFlag::NoTemplates, TAnalysisFlag::NoCompounds})

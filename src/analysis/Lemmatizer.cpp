@@ -66,7 +66,8 @@ Vexo::CPtr<ILexeme> CLemmatizer::CreateLexeme(const CStem& stem, TVariantFlags v
 
 std::optional<CStem> CLemmatizer::ResolveReferenceStem(const CStem& stem) const
 {
-    const CGParadigm paradigm = GetRequiredModel(data).GetParadigmModel().GetParadigm(stem.attributes.paradigmId);
+    const CGParadigm paradigm =
+        GetRequiredModel(data).GetParadigmModel().GetParadigm(stem.attributes.paradigmId);
     CWordList lemmas;
     CGRulesList(paradigm).ReverseApply(stem.text, stem.attributes.ruleIndex, lemmas);
     if (!lemmas.IsValidIndex(stem.attributes.subIndex) || stem.dictionary == nullptr) {
@@ -89,12 +90,11 @@ bool CLemmatizer::HasOnlyMarkedInflexions(const CMorphologicalLanguageModel& mod
     stemValue.Merge(stem.attributes.grammarValue);
     const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
     for (int i = 0; i < inflexions.Size(); i++) {
-        const CInflexion inflexion = inflexions[i];
-        if (inflexion.endingId != endingId) {
+        if (inflexions.GetEndingId(i) != endingId) {
             continue;
         }
         CGrammarValue value = stemValue;
-        value.Merge(inflexion.grammarValue);
+        value.Merge(inflexions[i].grammarValue);
         if (value.GetMarks().IsEmpty()) {
             return false;
         }
@@ -109,7 +109,8 @@ void CLemmatizer::LemmatizeInDictionary(const CStemDictionary& dictionary, const
     CDictionaryPrefixesFinder::FindStemsForEndings(dictionary, word.View(), endings, data.GetLanguageModel(),
                                                    matches);
     for (const CStemEndingMatch& match : matches) {
-        if (flags.Has(TAnalysisFlag::StrictCase) && !CheckStemCase(word.GetWritten(), match.stem, match.endingId)) {
+        if (flags.Has(TAnalysisFlag::StrictCase) &&
+            !CheckStemCase(word.GetWritten(), match.stem, match.endingId)) {
             continue;
         }
         if (HasOnlyMarkedInflexions(GetRequiredModel(data), match.stem, match.endingId)) {
@@ -132,7 +133,10 @@ bool CLemmatizer::CheckStemCase(std::u16string_view written, const CStem& stem, 
 /// Null when the stem refers to a lemma that its dictionary lacks.
 Vexo::CPtr<ILexeme> CLemmatizer::TryCreateLexeme(const CStem& stem, TVariantFlags variantFlags) const
 {
-    if (GetRequiredModel(data).GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId).HasLemma()) {
+    if (GetRequiredModel(data)
+            .GetParadigmModel()
+            .GetStemInflexions(stem.attributes.inflexionSetId)
+            .HasLemma()) {
         return Vexo::MakePtr<CDictionaryLexeme>(data, stem, variantFlags, flags);
     }
     if (const std::optional<CStem> lemmaStem = ResolveReferenceStem(stem)) {

@@ -33,7 +33,8 @@ private:
     const CLanguageData& data;
     const TAnalysisFlags flags;
 
-    void LemmatizeInDictionary(const CStemDictionary& dictionary, const CPreparedWord& word, const CEndingSet& endings, TLexemeArray& lexemes) const;
+    void LemmatizeInDictionary(const CStemDictionary& dictionary, const CPreparedWord& word,
+                               const CEndingSet& endings, TLexemeArray& lexemes) const;
     bool CheckStemCase(std::u16string_view written, const CStem& stem, int endingId) const;
     Vexo::CPtr<ILexeme> TryCreateLexeme(const CStem& stem, TVariantFlags variantFlags) const;
 };

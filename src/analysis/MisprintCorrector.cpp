@@ -32,7 +32,8 @@ TCaseType GetCaseTypeOfWord(std::u16string_view written)
 /// One walk over the misprint model, from one end of the word.
 class CMisprintPass final : IMisprintLeafCallback {
 public:
-    CMisprintPass(const CPreparedWord& word, TDirection direction, Vexo::CArray<CMisprintCorrection>& corrections)
+    CMisprintPass(const CPreparedWord& word, TDirection direction,
+                  Vexo::CArray<CMisprintCorrection>& corrections)
         : word(word), walkedWord(word), isForward(direction == TDirection::Forward), corrections(corrections)
     {
         if (!isForward) {
@@ -118,7 +119,8 @@ void CMisprintCorrector::Correct(Vexo::CArray<Vexo::CUnicodeString>& texts,
         values->DeleteAll();
     }
     const CLanguageData& data = word.GetLanguageData();
-    const CMisprintModel* const model = data.GetFile().IsMapped() ? data.GetFile().GetMisprintModel() : nullptr;
+    const CMisprintModel* const model =
+        data.GetFile().IsMapped() ? data.GetFile().GetMisprintModel() : nullptr;
     if (model == nullptr || word.Length() == 0 || word.Length() > MaxMisprintWordLength) {
         return;
     }

@@ -18,8 +18,10 @@ struct CRomanPlace {
 
 using TRomanPlaces = std::array<CRomanPlace, 4>;
 
-constexpr TRomanPlaces UpperPlaces{{{u'M', 0, 0}, {u'C', u'D', u'M'}, {u'X', u'L', u'C'}, {u'I', u'V', u'X'}}};
-constexpr TRomanPlaces LowerPlaces{{{u'm', 0, 0}, {u'c', u'd', u'm'}, {u'x', u'l', u'c'}, {u'i', u'v', u'x'}}};
+constexpr TRomanPlaces UpperPlaces{
+    {{u'M', 0, 0}, {u'C', u'D', u'M'}, {u'X', u'L', u'C'}, {u'I', u'V', u'X'}}};
+constexpr TRomanPlaces LowerPlaces{
+    {{u'm', 0, 0}, {u'c', u'd', u'm'}, {u'x', u'l', u'c'}, {u'i', u'v', u'x'}}};
 constexpr int MaxRepeats = 3;
 
 bool SkipLetter(std::u16string_view& text, char16_t letter)

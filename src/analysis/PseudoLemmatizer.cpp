@@ -41,7 +41,8 @@ struct CFormWithQuality {
 template<class T>
 void SortBestFirst(Vexo::CArray<T>& guesses)
 {
-    Vexo::QuickSort(guesses.Span(), [](const T& left, const T& right) { return left.quality > right.quality; });
+    Vexo::QuickSort(guesses.Span(),
+                    [](const T& left, const T& right) { return left.quality > right.quality; });
 }
 
 int16_t ToStoredQuality(int quality)
@@ -115,11 +116,11 @@ CCandidateCollector::CCandidateCollector(const CPreparedWord& word, TAnalysisFla
 
 Vexo::CArray<CPseudoLemmaCandidate> CCandidateCollector::Collect()
 {
- // No stem may begin with a vowel mark: the paradigms would raise an error.
- if (Ulmar::LettersSets::IsArabicVowel(word.GetLowerCase().front())) {
- return {};
- }
- CEndingSet endings;
+    // No stem may begin with a vowel mark: the paradigms would raise an error.
+    if (Ulmar::LettersSets::IsArabicVowel(word.GetLowerCase().front())) {
+        return {};
+    }
+    CEndingSet endings;
     FindEndings(word, endings);
     for (const CPrefixEntry& ending : endings) {
         if (HasCapitalFrom(word.Length() - ending.length)) {
@@ -215,7 +216,8 @@ bool CCandidateCollector::FitsLemmaCase(std::u16string_view lemma) const
     pattern.SpellInCaseType(word.GetLanguage(), TCaseType::Normal, lemma, spelling, flags);
     const std::u16string_view written = word.GetWritten();
     const auto sharedLength = static_cast<int>(
-        std::mismatch(written.begin(), written.end(), spelling.begin(), spelling.end()).first - written.begin());
+        std::mismatch(written.begin(), written.end(), spelling.begin(), spelling.end()).first -
+        written.begin());
     return sharedLength > 0 && !HasCapitalFrom(sharedLength);
 }
 
@@ -239,9 +241,10 @@ int CCandidateCollector::GetQuality(const CGParadigm& paradigm, const CPseudoLem
 {
     const CStem& stem = candidate.stems[candidate.ruleIndex];
     const CStemAttributes& attributes = stem.attributes;
-    const bool startsSmall = attributes.caseMode == TCaseMode::Explicit
-                                 ? !attributes.caseMask.Has(0)
-                                 : attributes.caseMode == TCaseMode::Lower && flags.Has(TAnalysisFlag::StrictCase);
+    const bool startsSmall =
+        attributes.caseMode == TCaseMode::Explicit
+            ? !attributes.caseMask.Has(0)
+            : attributes.caseMode == TCaseMode::Lower && flags.Has(TAnalysisFlag::StrictCase);
     return (startsSmall ? paradigm.GetBaseQuality() : 0) +
            GetScore(paradigm, candidate.ruleIndex, candidate.ending.endingId, stem);
 }
@@ -309,7 +312,8 @@ void CPseudoLemmatizer::GetParadigmCandidates(const CPreparedWord& word, TLexeme
     if (!word.IsAnalysable()) {
         return;
     }
-    Vexo::CArray<CPseudoLemmaCandidate> candidates = CCandidateCollector(word, flags, minStemLength).Collect();
+    Vexo::CArray<CPseudoLemmaCandidate> candidates =
+        CCandidateCollector(word, flags, minStemLength).Collect();
     if (flags.Has(TAnalysisFlag::RankGuesses)) {
         for (CPseudoLemmaCandidate& candidate : candidates) {
             for (CStem& stem : candidate.stems) {
@@ -319,7 +323,8 @@ void CPseudoLemmatizer::GetParadigmCandidates(const CPreparedWord& word, TLexeme
         SortBestFirst(candidates);
     }
     for (CPseudoLemmaCandidate& candidate : candidates) {
-        lexemes.Add(Vexo::MakePtr<CDictionaryLexeme>(data, std::move(candidate.stems), candidate.ending.flags, flags));
+        lexemes.Add(Vexo::MakePtr<CDictionaryLexeme>(data, std::move(candidate.stems), candidate.ending.flags,
+                                                     flags));
     }
 }
 

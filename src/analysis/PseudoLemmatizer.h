@@ -15,8 +15,10 @@ public:
     /// A guessed lemma has at least `minStemLength` letters more than the ending of its paradigm's lemma
     /// form; `GuessNeedsStem` makes that 1. To guess in a language without a model is an internal error.
     CPseudoLemmatizer(const CLanguageData& data, TAnalysisFlags flags, int minStemLength)
- : data(data), flags(flags), minStemLength(flags.Has(TAnalysisFlag::GuessNeedsStem) ? 1 : minStemLength)
- {}
+        : data(data),
+          flags(flags),
+          minStemLength(flags.Has(TAnalysisFlag::GuessNeedsStem) ? 1 : minStemLength)
+    {}
 
     /// Replaces the contents of `forms` by the guessed readings of the word.
     void GetForms(const CPreparedWord& word, TFormArray& forms) const;

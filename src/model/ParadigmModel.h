@@ -22,6 +22,12 @@ public:
     int Size() const { return ids.Size(); }
     CInflexion operator[](int position) const { return inflexions[ids[position]]; }
     int GetInflexionId(int position) const { return ids[position]; }
+    /// For a scan that passes over most inflexions: several times faster than reading each one whole.
+    int GetEndingId(int position) const
+    {
+        return inflexions.View().Read<uint16_t>(ids[position] * sizeof(CInflexion) +
+                                                offsetof(CInflexion, endingId));
+    }
 
     /// False for a stem from which the lemma is not made.
     bool HasLemma() const { return record.lemmaPosition != CInflexionSetRecord::NoLemmaPosition; }

@@ -20,11 +20,11 @@ namespace Morphology::AnalysisTest {
 
 namespace Languages = Ulmar::Languages;
 namespace GRules = TestKit::GRules;
-using TestKit::CLanguageFileWriter;
-using TestKit::CModelWriter;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+using TestKit::CLanguageFileWriter;
+using TestKit::CModelWriter;
 using Vexo::ToUtf8;
 using TTexts = std::vector<std::string>;
 
@@ -32,7 +32,6 @@ using TTexts = std::vector<std::string>;
 enum TParadigm { Invariable, Cat, City, Sheep, Man, Name, Walk, Go };
 
 constexpr int CatBaseQuality = -100;
-
 
 inline CModelWriter MakeGrammar(TLanguageId language)
 {
@@ -68,7 +67,8 @@ inline CModelWriter MakeModel()
     };
     add(u"city", u"Noun", {{GRules::CutEnding(u"y"), {{u"y", u"Singular"}, {u"ies", u"Plural"}}}});
     add(u"sheep", u"Noun", {{{}, {{u"", u"Singular", {}, -200}, {u"", u"Plural", {}, -500}}}});
-    add(u"man", u"Noun", {{{}, {{u"", u"Singular"}}}, {GRules::Alternate({{u"a", u"e"}}), {{u"", u"Plural"}}}});
+    add(u"man", u"Noun",
+        {{{}, {{u"", u"Singular"}}}, {GRules::Alternate({{u"a", u"e"}}), {{u"", u"Plural"}}}});
     add(u"name", u"Noun Name", {{{}, {{u"", u"Singular"}}}});
     add(u"walk", u"Verb", {{{}, {{u"", u"Present"}, {u"ed", u"Past"}, {u"eth", u"Present Archaic"}}}});
     add(u"go", u"Verb", {{{}, {{u"", u"Present"}}}, {GRules::ReplaceWord(u"go", u"went"), {{u"", u"Past"}}}},
@@ -121,7 +121,7 @@ private:
 
 inline Vexo::CUnicodeString Names(const IGrammarValue& value)
 {
- return CGrammarValueImpl::Unwrap(value).GetText();
+    return CGrammarValueImpl::Unwrap(value).GetText();
 }
 
 /// "cats: cat Noun Plural" for each variant.
@@ -158,7 +158,10 @@ public:
     }
 
     const CLanguageData& Data() const { return *data; }
-    CPreparedWord Word(std::u16string_view text, TAnalysisFlags flags = {}) const { return {text, *data, flags}; }
+    CPreparedWord Word(std::u16string_view text, TAnalysisFlags flags = {}) const
+    {
+        return {text, *data, flags};
+    }
 
     TFormArray Forms(std::u16string_view text, TAnalysisFlags flags = {}) const
     {

@@ -54,8 +54,10 @@ struct CGeneratedLexicon {
 CStem MakeStem(const CLanguageFileWriter& file, std::u16string_view lemma, int paradigmId, int ruleIndex = 0)
 {
     Vexo::CArray<CStem> stems;
-    file.GetModel().GetParadigmModel().GetParadigm(paradigmId).GenerateForms(
-        lemma, TestKit::OrdinaryStemAttributes(), nullptr, stems);
+    file.GetModel()
+        .GetParadigmModel()
+        .GetParadigm(paradigmId)
+        .GenerateForms(lemma, TestKit::OrdinaryStemAttributes(), nullptr, stems);
     return stems[ruleIndex];
 }
 
@@ -82,7 +84,9 @@ TEST(DictionaryAnalysis, EveryGeneratedFormLeadsBackToItsLexeme)
         const TLexemeArray lexemes = english.Lexemes(lemma);
         ASSERT_FALSE(lexemes.IsEmpty());
         for (const auto& lexeme : lexemes) {
-            const auto isEqual = [&](const Vexo::CPtr<ILexeme>& other) { return lexeme->IsEqual(other.Get()); };
+            const auto isEqual = [&](const Vexo::CPtr<ILexeme>& other) {
+                return lexeme->IsEqual(other.Get());
+            };
             TFormArray forms;
             lexeme->GetAllForms(forms);
             for (const auto& form : forms) {
@@ -123,10 +127,11 @@ TEST(DictionaryAnalysis, FindsTheBeginningsThatATableLists)
 
 TEST(DictionaryAnalysis, TellsWhetherTheWordCanGoOn)
 {
-    const CAnalysedLanguage english(MakeFile(MakeModel(), {{u"cat", Cat}, {u"city", City}, {u"sheep", Sheep}}));
+    const CAnalysedLanguage english(
+        MakeFile(MakeModel(), {{u"cat", Cat}, {u"city", City}, {u"sheep", Sheep}}));
     const std::pair<std::u16string_view, bool> cases[] = {
-        {u"ca", true},    {u"cat", true},    {u"cats", false}, {u"cit", true}, {u"citie", true}, {u"cite", false},
-        {u"city", false}, {u"sheep", false}, {u"x", false},    {u"", false}};
+        {u"ca", true},    {u"cat", true},   {u"cats", false},  {u"cit", true}, {u"citie", true},
+        {u"cite", false}, {u"city", false}, {u"sheep", false}, {u"x", false},  {u"", false}};
     for (const auto& [text, continues] : cases) {
         Vexo::CArray<int> lengths;
         const CPreparedWord word = english.Word(text);
@@ -156,10 +161,13 @@ TEST(DictionaryAnalysis, FlagsAndLengthSelectTheForms)
     const std::u16string longest = std::u16string(40, u'a');
     CModelWriter model = MakeModel();
     const int longEnding = model.AddParadigm(
-        {.value = u"Noun", .rules = {{GRules::CutEnding(longest), {{longest, u"Singular"}, {longest + u"s", u"Plural"}}}}});
-    const CAnalysedLanguage english(MakeFile(model, {{u"walk", Walk}, {u"sheep", Sheep}, {longest + longest, longEnding}}));
+        {.value = u"Noun",
+         .rules = {{GRules::CutEnding(longest), {{longest, u"Singular"}, {longest + u"s", u"Plural"}}}}});
+    const CAnalysedLanguage english(
+        MakeFile(model, {{u"walk", Walk}, {u"sheep", Sheep}, {longest + longest, longEnding}}));
     EXPECT_THAT(english.Analyse(u"walketh"), IsEmpty());
-    EXPECT_THAT(english.Analyse(u"walketh", AllowMarkedValues), ElementsAre("walketh: walk Verb Present Archaic"));
+    EXPECT_THAT(english.Analyse(u"walketh", AllowMarkedValues),
+                ElementsAre("walketh: walk Verb Present Archaic"));
     EXPECT_THAT(english.Lemmatize(u"walketh", AllowMarkedValues), IsEmpty());
     EXPECT_EQ(english.Forms(u"sheep").Size(), 2);
     EXPECT_EQ(english.Forms(u"sheep", OneFormPerStem).Size(), 1);
@@ -176,11 +184,12 @@ TEST(DictionaryAnalysis, SearchesTheDictionariesInTurnUntilAWordInLowerCase)
     file.AddLexeme(u"bill", Cat, TestKit::OrdinaryStemAttributes(), TDictionaryKind::Second);
     const CAnalysedLanguage english(file, std::array{MakeStem(file, u"mark", Name)});
 
-    EXPECT_THAT(english.Analyse(u"mark"),
-                ElementsAre("mark: mark Verb Present", "mark: mark Noun Singular", "mark: mark Noun Singular Name"));
+    EXPECT_THAT(english.Analyse(u"mark"), ElementsAre("mark: mark Verb Present", "mark: mark Noun Singular",
+                                                      "mark: mark Noun Singular Name"));
     EXPECT_THAT(english.Analyse(u"mark", StopAtFirstSuccess), ElementsAre("mark: mark Verb Present"));
     EXPECT_EQ(english.Forms(u"Bill", StopAtFirstSuccess).Size(), 2);
-    EXPECT_THAT(english.Lemmatize(u"mark", StopAtFirstSuccess), ElementsAre("mark/walk", "mark/cat", "mark/name"));
+    EXPECT_THAT(english.Lemmatize(u"mark", StopAtFirstSuccess),
+                ElementsAre("mark/walk", "mark/cat", "mark/name"));
     EXPECT_THAT(english.Lemmatize(u"mark", NoUserDictionary), ElementsAre("mark/walk", "mark/cat"));
     EXPECT_EQ(english.Forms(u"mark").Last()->GetLexeme()->GetLexemeSource(), TLexemeSource::UserDictionary);
 }
@@ -188,8 +197,8 @@ TEST(DictionaryAnalysis, SearchesTheDictionariesInTurnUntilAWordInLowerCase)
 TEST(DictionaryAnalysis, AUserDictionaryAloneGivesFormsWithoutGrammar)
 {
     const std::array stems{CStem{u"b2b", TestKit::OrdinaryStemAttributes()}};
-    const auto data =
-        Vexo::MakePtr<CLanguageData>(Languages::English, u"", u"", std::make_unique<CFixedUserDictionary>(stems));
+    const auto data = Vexo::MakePtr<CLanguageData>(Languages::English, u"", u"",
+                                                   std::make_unique<CFixedUserDictionary>(stems));
     const CPreparedWord word(u"b2b", *data, UseUniversalDictionary);
     TFormArray forms;
     CLanguageMorphoAnalyser(word).Analyse(forms);
@@ -206,8 +215,9 @@ TEST(DictionaryAnalysis, AUserDictionaryAloneGivesFormsWithoutGrammar)
 TEST(DictionaryAnalysis, UniversalWordsServeTheLanguagesThatShareTheirLetters)
 {
     const CTestFolder folder;
-    folder.Write(Vexo::Concat({FindLanguageTableEntry(Languages::Universal)->fileBase, u".kyz"}),
-                 MakeFile(MakeGrammar(Languages::Universal), {{u"kg", Invariable}, {u"cat", Invariable}}).Build());
+    folder.Write(
+        Vexo::Concat({FindLanguageTableEntry(Languages::Universal)->fileBase, u".kyz"}),
+        MakeFile(MakeGrammar(Languages::Universal), {{u"kg", Invariable}, {u"cat", Invariable}}).Build());
     ResetUniversalLanguageData(std::array{folder.Path()});
     const CAnalysedLanguage english(MakeFile(MakeModel(), {{u"cat", Cat}}));
     const CAnalysedLanguage russian(MakeFile(MakeNounModel(Languages::Russian, u"ы"), {{u"кот-кот", Cat}}));
@@ -246,14 +256,16 @@ TEST(DictionaryAnalysis, ReadsOtherScripts)
     };
     for (const CCase& item : cases) {
         SCOPED_TRACE(ToUtf8(item.word));
-        const CAnalysedLanguage language(MakeFile(MakeNounModel(item.language, item.plural), {{item.lemma, Cat}}));
+        const CAnalysedLanguage language(
+            MakeFile(MakeNounModel(item.language, item.plural), {{item.lemma, Cat}}));
         const TFormArray forms = language.Forms(item.word, {ExpandCompoundLetters, StrictCase});
         ASSERT_EQ(forms.Size(), 1);
         EXPECT_EQ(forms[0]->GetLemmaText(), item.lemma);
         EXPECT_EQ(forms[0]->GetVariantFlags(0), item.flags);
         EXPECT_EQ(forms[0]->GetTextLength(), std::ssize(item.word));
         EXPECT_EQ(CInternalForm::Of(forms[0].Get()).GetCoveredLength(), item.coveredLength);
-        EXPECT_EQ(language.Forms(item.word, {ExactVowels, ExactKana, ExactAccents}).IsEmpty(), !item.flags.IsEmpty());
+        EXPECT_EQ(language.Forms(item.word, {ExactVowels, ExactKana, ExactAccents}).IsEmpty(),
+                  !item.flags.IsEmpty());
     }
 }
 
@@ -268,7 +280,8 @@ TEST(FormCreator, AllFormsShareTheirEndingsAndSkipThoseThatDoNotExist)
     const CLanguageFileWriter file = MakeFile(model, {{u"fish", defective}});
     const CAnalysedLanguage english(file);
     TFormArray forms;
-    CDictionaryFormCreator(english.Data(), {}).CreateAllForms(MakeStem(file, u"fish", defective), -1, {}, forms);
+    CDictionaryFormCreator(english.Data(), {})
+        .CreateAllForms(MakeStem(file, u"fish", defective), -1, {}, forms);
     EXPECT_EQ(forms.Size(), 2);
     EXPECT_THAT(Describe(forms),
                 ElementsAre("fish: fish Noun Singular", "fish: fish Noun Plural", "fishs: fish Noun Plural"));

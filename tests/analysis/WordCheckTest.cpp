@@ -9,8 +9,8 @@ namespace {
 using enum TAnalysisFlag;
 using enum TWordStatus;
 
-const TLexemeList CasedWords = {{u"cat", Cat},  {u"Paris", Name},      {u"NATO", Cat}, {u"McCoy", Cat},
-                                {u"A", Cat},    {u"B12", Name},        {u"café", Cat}, {u"Éire", Name},
+const TLexemeList CasedWords = {{u"cat", Cat},  {u"Paris", Name},      {u"NATO", Cat},   {u"McCoy", Cat},
+                                {u"A", Cat},    {u"B12", Name},        {u"café", Cat},   {u"Éire", Name},
                                 {u"iPod", Cat}, {u"jean-pierre", Cat}, {u"o'clock", Cat}};
 
 void ExpectEveryCaseTypeToPass(const CModelWriter& model, TLexemeList words)
@@ -26,8 +26,10 @@ void ExpectEveryCaseTypeToPass(const CModelWriter& model, TLexemeList words)
             form->GetCaseTypes(caseTypes);
             for (const TCaseType caseType : caseTypes) {
                 const Vexo::CUnicodeString text = form->GetText(caseType);
-                EXPECT_EQ(language.Check(text, {StrictCase, ExpandCompoundLetters}).status, Known) << ToUtf8(text);
-                EXPECT_EQ(language.Lexemes(text, {StrictCase, ExpandCompoundLetters}).Size(), 1) << ToUtf8(text);
+                EXPECT_EQ(language.Check(text, {StrictCase, ExpandCompoundLetters}).status, Known)
+                    << ToUtf8(text);
+                EXPECT_EQ(language.Lexemes(text, {StrictCase, ExpandCompoundLetters}).Size(), 1)
+                    << ToUtf8(text);
             }
         }
     }
@@ -62,8 +64,8 @@ TEST(WordCheck, EveryFormPassesInEachOfItsCaseTypes)
 TEST(WordCheck, StrictCaseTellsAMiscasedWordFromAnUnknownOne)
 {
     const CAnalysedLanguage english(MakeFile(MakeModel(), CasedWords));
-    for (const auto* const word : {u"paris", u"pARIS", u"cAt", u"CAt", u"Nato", u"NAto", u"natos", u"Mccoy", u"a",
-                                   u"b12", u"ipod", u"Ipod", u"jean-pIerre", u"eire", u"cAfe"}) {
+    for (const auto* const word : {u"paris", u"pARIS", u"cAt", u"CAt", u"Nato", u"NAto", u"natos", u"Mccoy",
+                                   u"a", u"b12", u"ipod", u"Ipod", u"jean-pIerre", u"eire", u"cAfe"}) {
         SCOPED_TRACE(ToUtf8(word));
         EXPECT_EQ(english.Check(word).status, WrongCase);
         EXPECT_EQ(english.Check(word, {}).status, Known);
@@ -142,7 +144,8 @@ TEST(Numbers, ExactlyTheRomanNumeralsPass)
         ASSERT_TRUE(CRomanNumeralRecognizer::IsRomanNumeral(numeral)) << ToUtf8(numeral);
         // Every beginning of a numeral is one too, so any other text goes wrong at one of these.
         for (const char16_t letter : std::u16string_view(u"MDCLXVI x\0", 10)) {
-            ASSERT_EQ(CRomanNumeralRecognizer::IsRomanNumeral(numeral + letter), numerals.contains(numeral + letter))
+            ASSERT_EQ(CRomanNumeralRecognizer::IsRomanNumeral(numeral + letter),
+                      numerals.contains(numeral + letter))
                 << ToUtf8(numeral + letter);
         }
     }
