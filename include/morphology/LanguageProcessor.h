@@ -216,7 +216,8 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     /// Adds words that don't inflect. Without a callback, those that cannot be stored are skipped.
     virtual void AddWords(IEnumWordForms& words, TConversionOption option,
                           IRejectedWordCallback* callback = nullptr) = 0;
-    /// Adds words with all their forms, as guessing and the paradigm builder give them.
+    /// Adds words with all their forms, as guessing and the paradigm builder give them; compounds and the
+    /// lexemes of other languages are skipped. The file is then tied to this language model.
     virtual void AddLexemes(const TLexemeArray& lexemes) = 0;
     /// Removes the entries that have these words as their lemmas.
     virtual void RemoveWordForms(IEnumWordForms& words) = 0;

@@ -41,7 +41,8 @@ enum class TRejectionReason : int32_t {
 
 /// Implemented by a host that wants to know which words a dictionary did not take.
 struct MORPHOLOGY_API IRejectedWordCallback {
-    /// True skips the word and goes on; false stops the operation, which then changes nothing.
+    /// True skips the word and goes on; false stops the operation, which then changes nothing. Only the
+    /// build of a compiled user dictionary still writes the words read until then, as `SomeWordsRejected`.
     virtual bool OnRejectedWord(const CUserWord& word, TRejectionReason reason) = 0;
 
 protected:

@@ -31,19 +31,35 @@ void CSortedStream::OpenForWriting()
 {
     archive.Abort();
     file.Abort();
-    file.Open(path.Path(), Vexo::TFileMode::ReadWrite);
-    if (file.GetLength() != 0) {
-        file.SetLength(0);
-    }
-    archive.Open(file, Vexo::TArchiveDirection::Storing);
+    path.reset();
+    memory.Abort();
+    archive.Open(memory, Vexo::TArchiveDirection::Storing);
 }
 
 void CSortedStream::Rewind()
 {
     Vexo::Assert(archive.IsOpen());
     archive.Close();
-    file.SeekToBegin();
-    archive.Open(file, Vexo::TArchiveDirection::Loading);
+    Vexo::CBaseFile& storage = file.IsOpen() ? static_cast<Vexo::CBaseFile&>(file) : memory;
+    storage.SeekToBegin();
+    archive.Open(storage, Vexo::TArchiveDirection::Loading);
+}
+
+void CSortedStream::Write(const CStem& stem)
+{
+    archive << stem;
+    if (archive.GetPosition() > MemoryLimit && !file.IsOpen()) {
+        MoveToDisk();
+    }
+}
+
+void CSortedStream::MoveToDisk()
+{
+    archive.Close();
+    file.Open(path.emplace().Path(), Vexo::TFileMode::ReadWrite);
+    const std::vector<std::byte> bytes = memory.TakeBytes();
+    file.Write(bytes.data(), static_cast<int>(bytes.size()));
+    archive.Open(file, Vexo::TArchiveDirection::Storing);
 }
 
 bool CSortedStream::ReadNext(CStem& stem)
@@ -64,7 +80,7 @@ void CSortedStream::WriteSorted(std::span<const CStem* const> stems, TDuplicates
         const int order = previous == nullptr ? -1 : CStem::Compare(*previous, *stem);
         Vexo::Assert(order <= 0);
         if (order < 0 || duplicates == TDuplicates::Keep) {
-            archive << *stem;
+            Write(*stem);
         }
         previous = stem;
     }
@@ -84,7 +100,7 @@ void CSortedStream::CopyFrom(CSortedStream& other)
 {
     Vexo::Assert(archive.IsStoring());
     for (CStem stem; other.ReadNext(stem);) {
-        archive << stem;
+        Write(stem);
     }
 }
 
@@ -100,7 +116,7 @@ bool CSortedStream::Subtract(CSortedStream& first, CSortedStream& second)
         if (unwanted.HasStem() && CStem::Compare(unwanted.Stem(), stem) == 0) {
             isAnyLeftOut = true;
         } else {
-            archive << stem;
+            Write(stem);
         }
     }
     return isAnyLeftOut;
@@ -114,12 +130,12 @@ void CSortedStream::MergeRecords(CSortedStream& first, CSortedStream& second)
         const int order = CStem::Compare(left.Stem(), right.Stem());
         CReader& earlier = order <= 0 ? left : right;
         if (order != 0) {
-            archive << earlier.Stem();
+            Write(earlier.Stem());
         }
         earlier.Advance();
     }
     for (CReader& rest = left.HasStem() ? left : right; rest.HasStem(); rest.Advance()) {
-        archive << rest.Stem();
+        Write(rest.Stem());
     }
 }
 

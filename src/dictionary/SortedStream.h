@@ -4,19 +4,25 @@
 #include "vexo/Object.h"
 #include "vexo/io/Archive.h"
 #include "vexo/io/File.h"
+#include "vexo/io/MemoryFile.h"
 #include "vexo/io/TempFile.h"
 
+#include <optional>
 #include <span>
 
 namespace Morphology {
 
 enum class TDuplicates { Keep, Drop };
 
-/// Stems in the order of `CStem::Compare`, in a temporary file that goes with this object. It is written once
-/// and then read from the start as often as needed. One thread uses it at a time. Reading a stream that is
-/// not open for reading, or writing one that is not open for writing, is an internal error.
+/// Stems in the order of `CStem::Compare`: in memory while they are few, then in a temporary file that goes
+/// with this object. It is written once and then read from the start as often as needed. One thread uses it
+/// at a time. Reading a stream that is not open for reading, or writing one that is not open for writing, is
+/// an internal error.
 class CSortedStream final : public Vexo::IObject {
 public:
+    /// A stream of more bytes than this moves to the disk.
+    static constexpr int MemoryLimit = 1024 * 1024;
+
     CSortedStream() = default;
     ~CSortedStream() override;
 
@@ -27,6 +33,8 @@ public:
     void Rewind();
     /// False at the end.
     bool ReadNext(CStem& stem);
+    /// Whether a stream that is open for reading has no stems at all.
+    bool IsEmpty() const { return archive.GetLength() == 0; }
 
     // These two replace the contents and leave the stream open for reading.
 
@@ -42,10 +50,13 @@ public:
     bool Subtract(CSortedStream& first, CSortedStream& second);
 
 private:
-    Vexo::CTemporaryFileName path;
+    Vexo::CMemoryFile memory;
+    std::optional<Vexo::CTemporaryFileName> path;
     Vexo::CFile file;
     Vexo::CArchive archive;
 
+    void Write(const CStem& stem);
+    void MoveToDisk();
     void MergeRecords(CSortedStream& first, CSortedStream& second);
 };
 

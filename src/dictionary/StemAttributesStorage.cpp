@@ -112,6 +112,11 @@ void CStemAttributesStorage::Write(Vexo::CArchive& archive) const
     WriteValues(archive, caseMasks.Values());
 }
 
+int CStemAttributesStorage::RoundConfidence(int confidence)
+{
+    return ConfidenceClasses[ClassOfConfidence(confidence)];
+}
+
 uint16_t CStemAttributesStorage::EncodeFlags(const CStemAttributes& attributes)
 {
     const auto caseMode = static_cast<unsigned>(attributes.caseMode);

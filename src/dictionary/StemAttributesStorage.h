@@ -17,6 +17,8 @@ public:
     /// The position of the archive must be a multiple of four.
     void Write(Vexo::CArchive& archive) const;
 
+    /// What a record gives back for this confidence.
+    static int RoundConfidence(int confidence);
     static uint16_t EncodeFlags(const CStemAttributes& attributes);
     static CStemAttributes Decode(const CStemAttributeTables& tables, uint32_t position);
 

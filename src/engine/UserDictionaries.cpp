@@ -1,32 +1,34 @@
 // The engine and the language processor: making and editing user dictionaries.
 #include "engine/UserDictionaries.h"
 
+#include "base/Identifiers.h"
 #include "engine/LanguageProcessor.h"
 #include "engine/MorphoSession.h"
+#include "userdict/ExtDictionaryProcessor.h"
+#include "userdict/ExtensionDictionary.h"
+#include "userdict/store/ExtDictionaryManager.h"
 #include "vexo/io/FileSystem.h"
 
 namespace Morphology {
 
 namespace {
 
-constexpr std::u16string_view LockFileExtension = u"kyq";
-
 void ListLockFiles(std::u16string_view dictionaryPath, TStringArray& paths)
 {
     // The path may be an element of the array.
-    const auto lockPath = Vexo::FileSystem::ReplaceExt(dictionaryPath, LockFileExtension);
+    const auto lockPath = CFileLock::GetLockPath(dictionaryPath);
     paths.DeleteAll();
     paths.Add(lockPath);
 }
 
 } // namespace
 
-std::unique_ptr<CUserDictionarySource> CreateUserDictionarySource(TLanguageId /*language*/,
-                                                                  std::u16string_view /*path*/,
-                                                                  std::u16string_view /*cacheFolder*/,
-                                                                  TExtDictionaryAccessMode /*accessMode*/)
+std::unique_ptr<CUserDictionarySource> CreateUserDictionarySource(TLanguageId language,
+                                                                  std::u16string_view path,
+                                                                  std::u16string_view cacheFolder,
+                                                                  TExtDictionaryAccessMode accessMode)
 {
-    return nullptr;
+    return std::make_unique<CExtDictionaryManager>(language, path, cacheFolder, accessMode);
 }
 
 bool IsUserDictionaryFile(std::u16string_view path)
@@ -34,7 +36,8 @@ bool IsUserDictionaryFile(std::u16string_view path)
     if (!Vexo::FileSystem::AccessFile(path)) {
         return false;
     }
-    Vexo::GenerateInternalError(u"not built yet");
+    const TDictionaryFileKind kind = GetDictionaryFileKind(path);
+    return kind == TDictionaryFileKind::Archive || kind == TDictionaryFileKind::Compiled || kind == TDictionaryFileKind::OldFormat;
 }
 
 void ReloadUserDictionaryOf(const CLanguageData& data)
@@ -49,24 +52,30 @@ void CMorphoSession::GetLockFileNames(std::u16string_view dictionaryPath, TStrin
     ListLockFiles(dictionaryPath, paths);
 }
 
-TBuildResult CMorphoSession::BuildUserDictionary(TLanguageId /*language*/, IEnumWordForms& /*words*/,
-                                                 TBuildFlags /*flags*/, std::u16string_view /*targetPath*/,
-                                                 IRejectedWordCallback* /*callback*/,
-                                                 TConversionOption /*option*/) const
+TBuildResult CMorphoSession::BuildUserDictionary(TLanguageId language, IEnumWordForms& words,
+                                                 TBuildFlags flags, std::u16string_view targetPath,
+                                                 IRejectedWordCallback* callback,
+                                                 TConversionOption option) const
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    if (!flags.Has(TBuildFlag::UserDictionary)) {
+        return CompileExtensionDictionary(language, option, words, targetPath, callback);
+    }
+    const auto form = flags.Has(TBuildFlag::Compiled) ? TUserDictionaryForm::Compiled : TUserDictionaryForm::Archive;
+    return CreateUserDictionaryFile(language, option, words, targetPath, form, callback);
 }
 
-TBuildResult CMorphoSession::CompileUserDictionaryArchive(std::u16string_view /*archivePath*/,
-                                                          std::u16string_view /*targetPath*/,
-                                                          IRejectedWordCallback* /*callback*/) const
+TBuildResult CMorphoSession::CompileUserDictionaryArchive(std::u16string_view archivePath,
+                                                          std::u16string_view targetPath,
+                                                          IRejectedWordCallback* callback) const
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    return CompileArchiveToBinary(archivePath, targetPath, callback);
 }
 
-bool CMorphoSession::IsLegacyUserDictionaryFile(std::u16string_view /*path*/) const
+bool CMorphoSession::IsLegacyUserDictionaryFile(std::u16string_view path) const
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    const TDictionaryFileKind kind = GetDictionaryFileKind(path);
+    Vexo::Check(kind != TDictionaryFileKind::Invalid, ERR_LC_INVALID_DICTIONARY_FILE, path);
+    return kind == TDictionaryFileKind::OldFormat || kind == TDictionaryFileKind::UnsupportedOldFormat;
 }
 
 bool CMorphoSession::ConvertLegacyUserDictionary(std::u16string_view /*oldPath*/,
@@ -75,30 +84,30 @@ bool CMorphoSession::ConvertLegacyUserDictionary(std::u16string_view /*oldPath*/
     Vexo::GenerateInternalError(u"not built yet");
 }
 
-void CLanguageProcessor::AddWords(IEnumWordForms& /*words*/, TConversionOption /*option*/,
-                                  IRejectedWordCallback* /*callback*/)
+void CLanguageProcessor::AddWords(IEnumWordForms& words, TConversionOption option,
+                                  IRejectedWordCallback* callback)
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    CExtDictionaryProcessor(*data).AddWords(words, option, callback);
 }
 
-void CLanguageProcessor::AddLexemes(const TLexemeArray& /*lexemes*/)
+void CLanguageProcessor::AddLexemes(const TLexemeArray& lexemes)
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    CExtDictionaryProcessor(*data).AddStems(*CWordsToStemsConverter(*data).ConvertLexemes(lexemes.Span()));
 }
 
-void CLanguageProcessor::RemoveWordForms(IEnumWordForms& /*words*/)
+void CLanguageProcessor::RemoveWordForms(IEnumWordForms& words)
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    CExtDictionaryProcessor(*data).RemoveStems(*CWordsToStemsConverter(*data).ConvertWordForms(words));
 }
 
-void CLanguageProcessor::RemoveLexemes(const TLexemeArray& /*lexemes*/)
+void CLanguageProcessor::RemoveLexemes(const TLexemeArray& lexemes)
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    CExtDictionaryProcessor(*data).RemoveStems(*CWordsToStemsConverter(*data).ConvertLexemes(lexemes.Span()));
 }
 
 void CLanguageProcessor::ClearUserDictionary()
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    CExtDictionaryProcessor(*data).Clear();
 }
 
 void CLanguageProcessor::ImportUserDictionary(std::u16string_view /*path*/, TImportFormat /*format*/)

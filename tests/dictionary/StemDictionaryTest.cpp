@@ -188,10 +188,9 @@ TEST(Stem, OrderWeighsTheAttributesInTurn)
     EXPECT_LT(CStem::Compare(lowest, alike), 0);
 }
 
-TEST(StemDictionary, RandomStemsComeBackSortedThroughManyRunsAndLeaveNoFile)
+TEST(StemDictionary, RandomStemsComeBackSortedThroughManyRuns)
 {
     const CTestFolder folder;
-    setenv("TMPDIR", Vexo::ToUtf8(folder.Path()).c_str(), 1);
     std::mt19937 random(3);
     const TStems sorted = RandomStems(random, 3000);
     TStems input = sorted;
@@ -202,12 +201,9 @@ TEST(StemDictionary, RandomStemsComeBackSortedThroughManyRunsAndLeaveNoFile)
     for (const CStem& stem : input) {
         buffer.Add(stem);
     }
-    EXPECT_GT(folder.CountEntries(), 8);
     Vexo::CMemoryFile composed;
     ComposeStemDictionaryFile(Ulmar::Languages::English, composed, *buffer.Finish());
     EXPECT_EQ(LettersOf(*buffer.Finish()), u"");
-    EXPECT_EQ(folder.CountEntries(), 0);
-    unsetenv("TMPDIR");
 
     CMappedKyzFile file;
     file.Open(folder.Write(u"stems.kyz", composed.Bytes()), TKyzOpenMode::Full);
@@ -221,6 +217,24 @@ TEST(StemDictionary, RandomStemsComeBackSortedThroughManyRunsAndLeaveNoFile)
         EXPECT_FALSE(EnumerateDictionaryStems(dictionary, recorder));
         EXPECT_EQ(recorder.stems.size(), limit);
     }
+}
+
+TEST(SortedStream, OnlyALargeStreamHasAFileAndLeavesNone)
+{
+    const CTestFolder folder;
+    setenv("TMPDIR", Vexo::ToUtf8(folder.Path()).c_str(), 1);
+    std::u16string letters;
+    for (char16_t letter = 1; letter < 40000; letter++) {
+        letters += letter;
+    }
+    auto stream = StreamOf(u"abc");
+    EXPECT_EQ(folder.CountEntries(), 0);
+    stream = StreamOf(letters);
+    EXPECT_EQ(folder.CountEntries(), 1);
+    EXPECT_TRUE(LettersOf(*stream) == letters);
+    stream = nullptr;
+    EXPECT_EQ(folder.CountEntries(), 0);
+    unsetenv("TMPDIR");
 }
 
 TEST(SortedStream, MergesAndSubtracts)

@@ -1,0 +1,69 @@
+#include "userdict/KyxFileBuilder.h"
+
+#include "dictionary/IndexTreeBuilder.h"
+#include "dictionary/PackedAlphabet.h"
+#include "userdict/KyxFormat.h"
+
+namespace Morphology {
+
+namespace {
+
+/// The range of what `write` adds to the archive.
+template<class TWrite>
+CKyzFileRange WriteSection(Vexo::CArchive& archive, TWrite write)
+{
+    const int64_t start = archive.GetPosition();
+    write();
+    Vexo::Assert(archive.GetPosition() <= UINT32_MAX);
+    return {static_cast<uint32_t>(start), static_cast<uint32_t>(archive.GetPosition() - start)};
+}
+
+} // namespace
+
+Vexo::CPtr<CSortedStream> CKyxFileBuilder::BuildStems(IEnumWordForms& words)
+{
+    CSourceBuffer buffer(TDuplicates::Drop);
+    words.Reset();
+    for (CUserWord word; result != TBuildResult::Stopped && words.GetNext(word);) {
+        if (word.word.IsEmpty()) {
+            continue;
+        }
+        if (const auto reason = WordToStems(word, conversion, buffer); reason != TRejectionReason::None) {
+            const bool goesOn = callback == nullptr || callback->OnRejectedWord(word, reason);
+            result = goesOn ? TBuildResult::SomeWordsRejected : TBuildResult::Stopped;
+        }
+    }
+    return buffer.Finish();
+}
+
+void CKyxFileBuilder::Write(Vexo::CBaseFile& target, CSortedStream& stems) const
+{
+    CKyxHeaderRecord header;
+    header.language = conversion.language;
+    header.conversionOption = static_cast<uint16_t>(conversion.option);
+    header.baseDigest = GetBaseDigest(conversion.model);
+
+    CContentDigest digest(conversion.language);
+    Vexo::CUnicodeSet alphabet;
+    CIndexTreeBuilder dictionary;
+    stems.Rewind();
+    for (CStem stem; stems.ReadNext(stem); header.entryCount++) {
+        digest.Add(stem.text, stem.attributes.confidence);
+        for (const char16_t letter : stem.text) {
+            alphabet.Add(letter);
+        }
+        dictionary.Add(stem);
+    }
+    header.contentDigest = digest.Finish();
+
+    Vexo::CArchive archive(target, Vexo::TArchiveDirection::Storing);
+    archive.Seek(KyxFormat::HeaderSize);
+    // The dictionary ends at a multiple of four, where the alphabet must start.
+    header.dictionary = WriteSection(archive, [&] { dictionary.Write(TDictionaryKind::User, archive); });
+    header.alphabet = WriteSection(archive, [&] { CPackedAlphabet::Save(alphabet, archive); });
+    archive.Seek(0);
+    archive.Write(&header, sizeof(header));
+    archive.Close();
+}
+
+} // namespace Morphology

@@ -1,0 +1,67 @@
+#include "userdict/store/CacheDataProviders.h"
+
+#include "dictionary/ForEachStem.h"
+#include "userdict/KyxFileBuilder.h"
+#include "userdict/StoredStems.h"
+
+namespace Morphology {
+
+namespace {
+
+/// Calls `action(data, size)` for each piece of the file, from its start.
+template<class TAction>
+void ForEachBlock(Vexo::CBaseFile& file, TAction action)
+{
+    constexpr int BlockSize = 64 * 1024;
+    std::vector<std::byte> block(BlockSize);
+    file.SeekToBegin();
+    while (const int size = file.Read(block.data(), BlockSize)) {
+        action(block.data(), size);
+    }
+}
+
+} // namespace
+
+void CWordsCacheDataProvider::WriteData(Vexo::CBaseFile& target) const
+{
+    CKyxFileBuilder builder(conversion);
+    builder.Write(target, *builder.BuildStems(words));
+}
+
+bool CWordsCacheDataProvider::Accepts(const CMappedKyx& copy) const
+{
+    // The next update writes these stems back, so the damage of a copy must not pass unseen.
+    copy.Verify();
+    const CMorphologicalLanguageModel* const model = conversion.model;
+    CContentDigest digest(conversion.language);
+    bool fitsModel = true;
+    ForEachStem(copy.GetDictionary(), [&](const CStem& stem) {
+        digest.Add(stem.text, stem.attributes.confidence);
+        fitsModel = fitsModel && (model == nullptr || IsStemOfModel(stem.attributes, *model));
+    });
+    const CKyxFileHeader& header = copy.GetHeader();
+    return fitsModel && header.language == conversion.language &&
+           header.conversionOption == static_cast<uint16_t>(conversion.option) &&
+           header.baseDigest == GetBaseDigest(model) && header.contentDigest == digest.Finish();
+}
+
+void CBinaryKyxCacheDataProvider::WriteData(Vexo::CBaseFile& target) const
+{
+    ForEachBlock(file, [&](const std::byte* data, int size) { target.Write(data, size); });
+}
+
+bool CBinaryKyxCacheDataProvider::Accepts(const CMappedKyx& copy) const
+{
+    VexaTools::CSHA1 sha;
+    sha.Update(copy.Bytes().data(), copy.Bytes().size());
+    return sha.GetDigest() == fileDigest;
+}
+
+TDigest GetFileDigest(Vexo::CBaseFile& file)
+{
+    VexaTools::CSHA1 sha;
+    ForEachBlock(file, [&](const std::byte* data, int size) { sha.Update(data, size); });
+    return sha.GetDigest();
+}
+
+} // namespace Morphology

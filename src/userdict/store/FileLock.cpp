@@ -1,0 +1,63 @@
+#include "userdict/store/FileLock.h"
+
+#include "vexo/Errors.h"
+#include "vexo/io/FileSystem.h"
+
+#include <random>
+#include <thread>
+
+namespace Morphology {
+
+namespace {
+
+constexpr std::u16string_view LockFileExtension = u"kyq";
+constexpr int ShortestPauseMs = 200;
+constexpr int LongestPauseMs = 400;
+
+/// Random, and not from a seed that processes share, so that rivals do not try again in step.
+std::chrono::milliseconds ChoosePause()
+{
+    std::random_device random;
+    return std::chrono::milliseconds(std::uniform_int_distribution(ShortestPauseMs, LongestPauseMs)(random));
+}
+
+} // namespace
+
+Vexo::CUnicodeString CFileLock::GetLockPath(std::u16string_view dictionaryPath)
+{
+    return Vexo::FileSystem::ReplaceExt(dictionaryPath, LockFileExtension);
+}
+
+CFileLock::CFileLock(std::u16string_view dictionaryPath, TMode mode, std::chrono::milliseconds timeout)
+{
+    const Vexo::CUnicodeString lockPath = GetLockPath(dictionaryPath);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!TryLock(lockPath, mode)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Vexo::ThrowFileException(Vexo::TFileCause::SharingViolation, dictionaryPath);
+        }
+        std::this_thread::sleep_for(ChoosePause());
+    }
+}
+
+bool CFileLock::TryLock(std::u16string_view lockPath, TMode mode)
+{
+    try {
+        if (mode == TMode::Read) {
+            file.Open(lockPath, Vexo::TFileMode::ReadOrCreate, Vexo::TFileSharing::Readers);
+        } else {
+            file.Open(lockPath, Vexo::TFileMode::ReadWriteOrCreate, Vexo::TFileSharing::None);
+        }
+        return true;
+    } catch (const Vexo::CFileException& exception) {
+        if (exception.GetCause() == Vexo::TFileCause::AccessDenied) {
+            return mode == TMode::Read && !Vexo::FileSystem::AccessFile(lockPath);
+        }
+        if (exception.GetCause() == Vexo::TFileCause::SharingViolation) {
+            return false;
+        }
+        throw;
+    }
+}
+
+} // namespace Morphology
