@@ -1,7 +1,7 @@
 // What listings and exports make of the stems of a dictionary. Any thread may call these functions.
 #pragma once
 
-#include "dictionary/StemDictionary.h"
+#include "dictionary/ForEachStem.h"
 #include "forms/DictionaryLexeme.h"
 
 namespace Morphology {
@@ -17,22 +17,5 @@ Vexo::CPtr<CDictionaryLexeme> MakeLexemeOfLemmaStem(const CStem& stem, const CLa
 
 /// The main and the second dictionary of the language-data file, as far as it has them.
 Vexo::CArray<const CStemDictionary*> GetInstalledDictionaries(const CLanguageData& data);
-
-template<std::invocable<const CStem&> TAction>
-void ForEachStem(const CStemDictionary& dictionary, TAction action)
-{
-    struct CProcessor final : IStemProcessor {
-        TAction& action;
-
-        explicit CProcessor(TAction& action) : action(action) {}
-        bool ProcessStem(const CStem& stem) override
-        {
-            action(stem);
-            return true;
-        }
-    };
-    CProcessor processor(action);
-    EnumerateDictionaryStems(dictionary, processor);
-}
 
 } // namespace Morphology
