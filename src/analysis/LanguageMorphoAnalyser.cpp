@@ -3,7 +3,7 @@
 #include "analysis/CaseFilter.h"
 #include "analysis/DictionaryFormMorphoAnalyser.h"
 #include "analysis/TemplateFormMorphoAnalyser.h"
-#include "analysis/compounds/CompoundAnalysis.h"
+#include "analysis/compounds/CompositeAnalyser.h"
 #include "forms/DictionaryForm.h"
 #include "grammar/GrammarValueImpl.h"
 #include "model/LanguageModel.h"
@@ -134,7 +134,7 @@ void CLanguageMorphoAnalyser::RunAnalysers(TAnalysisFlags flags, TFormArray& for
     }
     if (!flags.Has(TAnalysisFlag::NoCompounds) && MayBeCompound()) {
         const int firstIndex = forms.Size();
-        AnalyseCompounds(word, flags, forms);
+        CCompositeAnalyser(word, flags).Analyse(forms);
         caseFilter.Filter(forms, firstIndex);
     }
 }

@@ -20,7 +20,6 @@ public:
     /// may join inside a word come first.
     void CollectForWord(std::u16string_view word, const TPositionSet& linkingPositions);
     void Add(int ruleIndex) { indexes.Add(ruleIndex); }
-    void DeleteAll() { indexes.DeleteAll(); }
 
     const CMorphologicalLanguageModel& GetModel() const { return model; }
     int Size() const { return indexes.Size(); }
