@@ -22,5 +22,7 @@ show "The same in any language:" Russian analyse людей
 show "Generate every form of a word:" German forms Haus
 show "Check spelling and letter case:" English check Paris paris pariss
 lines=3 show "Guess at a word that is in no dictionary:" English guess blorfed
+show "Add a word to your own dictionary:" English add Blorf
+show "From now on it is known:" English check Blorf blorf
 
 printf '\nTry your own words: build/bin/morph --help\n'

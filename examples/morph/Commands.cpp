@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include <iostream>
+#include <map>
 
 using namespace Morphology;
 
@@ -66,6 +67,62 @@ void Guess(ILanguageProcessor& language, std::u16string_view word)
     PrintReadings(word, forms);
 }
 
+/// Hands words to the engine, and notes those that it turns down.
+class CNewWords final : public IEnumWordForms, public IRejectedWordCallback {
+public:
+    explicit CNewWords(std::span<const Vexo::CUnicodeString> words) : words(words) {}
+
+    void Reset() override { next = 0; }
+    bool GetNext(CUserWord& entry) override
+    {
+        if (next == words.size()) {
+            return false;
+        }
+        entry = {words[next++]};
+        return true;
+    }
+    bool OnRejectedWord(const CUserWord& entry, TRejectionReason reason) override
+    {
+        rejected[entry.word] = reason;
+        return true;
+    }
+
+    std::u16string_view GetOutcome(const Vexo::CUnicodeString& word) const
+    {
+        const auto found = rejected.find(word);
+        if (found == rejected.end()) {
+            return u"added";
+        }
+        return found->second == TRejectionReason::TooLong ? u"too long" : u"unusable";
+    }
+
+private:
+    const std::span<const Vexo::CUnicodeString> words;
+    size_t next = 0;
+    std::map<Vexo::CUnicodeString, TRejectionReason> rejected;
+};
+
+/// Every update rewrites the dictionary, so all the words go into one.
+void Add(ILanguageProcessor& language, std::span<const Vexo::CUnicodeString> words)
+{
+    // Each attempt waits about a second for the other process.
+    constexpr int MaxAttempts = 60;
+    const auto source = Vexo::MakePtr<CNewWords>(words);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            language.AddWords(*source, TConversionOption::AsWritten, source.Get());
+            break;
+        } catch (const Vexo::CFileException& error) {
+            if (error.GetCause() != Vexo::TFileCause::SharingViolation || attempt == MaxAttempts) {
+                throw;
+            }
+        }
+    }
+    for (const auto& word : words) {
+        Print(word, {source->GetOutcome(word)});
+    }
+}
+
 void Words(ILanguageProcessor& language)
 {
     const auto words = language.CreateUserDictionaryEnumerator();
@@ -79,6 +136,7 @@ constexpr CCommand Commands[] = {
     {"forms", "each form, with its grammar value, of the words that have this lemma", Forms},
     {"check", "\"known\", \"case\" (known in another letter case) or \"unknown\"", Check},
     {"guess", "as analyse, but guessed from the ending; the likeliest first", Guess},
+    {"add", "\"added\" (to the user dictionary), \"too long\" or \"unusable\"", nullptr, nullptr, Add},
     {"words", "the user dictionary, one word a line; takes no words", nullptr, Words},
 };
 

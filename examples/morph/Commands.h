@@ -13,6 +13,9 @@ struct CCommand {
     void (*run)(Morphology::ILanguageProcessor& language, std::u16string_view word);
     /// In place of `run`, for a command that takes no words.
     void (*runOnce)(Morphology::ILanguageProcessor& language) = nullptr;
+    /// In place of `run`, for a command that needs all its words together.
+    void (*runOnAll)(Morphology::ILanguageProcessor& language,
+                     std::span<const Vexo::CUnicodeString> words) = nullptr;
 };
 
 std::span<const CCommand> GetCommands();

@@ -99,21 +99,27 @@ COptions ParseArguments(int argc, char** argv)
     options.language = FindLanguage(*next++);
     options.command = &FindCommand(Vexo::ToUtf8(*next++));
     options.words.assign(next, arguments.end());
-    if (options.command->run == nullptr && !options.words.empty()) {
+    if (options.command->runOnce != nullptr && !options.words.empty()) {
         throw CUsageError("The command \"" + std::string(options.command->name) + "\" takes no words.");
     }
     return options;
 }
 
-void RunOnStandardInput(const CCommand& command, Morphology::ILanguageProcessor& language)
+/// Calls `action(word)` for each word of the arguments or, if they have none, of standard input.
+template<class TAction>
+void ForEachWord(const COptions& options, TAction action)
 {
+    if (!options.words.empty()) {
+        std::ranges::for_each(options.words, action);
+        return;
+    }
     std::string line;
     for (size_t number = 1; std::getline(std::cin, line); ++number) {
         if (line.ends_with('\r')) {
             line.pop_back();
         }
         if (!line.empty()) {
-            command.run(language, Decode(line, "Line", number));
+            action(Decode(line, "Line", number));
         }
         // Whoever feeds one word at a time gets each answer at once; a file is answered in blocks.
         if (std::cin.rdbuf()->in_avail() <= 0) {
@@ -133,13 +139,15 @@ void Run(const COptions& options)
     engine->SetUserDictionaryFolder(options.userFolder);
     const auto language = engine->GetLanguageProcessor(options.language);
 
-    if (options.command->run == nullptr) {
-        options.command->runOnce(*language);
-    } else if (options.words.empty()) {
-        RunOnStandardInput(*options.command, *language);
-    }
-    for (const auto& word : options.words) {
-        options.command->run(*language, word);
+    const CCommand& command = *options.command;
+    if (command.runOnce != nullptr) {
+        command.runOnce(*language);
+    } else if (command.runOnAll != nullptr) {
+        std::vector<Vexo::CUnicodeString> words;
+        ForEachWord(options, [&](const Vexo::CUnicodeString& word) { words.push_back(word); });
+        command.runOnAll(*language, words);
+    } else {
+        ForEachWord(options, [&](const Vexo::CUnicodeString& word) { command.run(*language, word); });
     }
 }
 

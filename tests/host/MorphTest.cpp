@@ -1,8 +1,11 @@
 #include "tests/host/Morph.h"
+#include "vexo/io/File.h"
 
 #include "testkit/compiler/LanguageCompiler.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using testing::HasSubstr;
 
@@ -25,6 +28,20 @@ TEST(Morph, DISABLED_AnswersEachCommandInTabSeparatedLines)
     EXPECT_EQ(run("check", "Zoë\r\n\nzoë\ndogs"), "Zoë\tknown\nzoë\tcase\ndogs\tunknown\n");
     EXPECT_THAT(run("guess bats"), HasSubstr("bats\tbat\tNoun, Plural\n"));
     EXPECT_THAT(RunMorph(folder, "--help").output, HasSubstr("analyse"));
+}
+
+TEST(Morph, AddsWordsOnceTheDictionaryIsFree)
+{
+    const CTestFolder folder;
+    Vexo::CFile lock(folder.Path(u"English.kyq"), Vexo::TFileMode::ReadOrCreate, Vexo::TFileSharing::Readers);
+    const std::jthread reader([&] {
+        // Longer than one attempt to write can wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        lock.Close();
+    });
+    EXPECT_EQ(RunMorph(folder, "English add", "NATO\n.\nblorf\n").output,
+              "NATO\tadded\n.\tunusable\nblorf\tadded\n");
+    EXPECT_EQ(RunMorph(folder, "English words").output, "blorf\nNATO\n");
 }
 
 TEST(Morph, ExplainsAFailureInOneLine)

@@ -2,6 +2,7 @@
 
 #include "base/Identifiers.h"
 #include "ulmar/OldNumbering.h"
+#include "userdict/WordListIterator.h"
 #include "userdict/legacy/OldTree.h"
 #include "vexo/io/FileMapping.h"
 
@@ -12,25 +13,6 @@ namespace Morphology {
 namespace {
 
 using namespace OldFormat;
-
-class CWordListIterator final : public IEnumWordForms {
-public:
-    explicit CWordListIterator(std::vector<CUserWord> words) : words(std::move(words)) {}
-
-    void Reset() override { next = 0; }
-    bool GetNext(CUserWord& word) override
-    {
-        if (next == words.size()) {
-            return false;
-        }
-        word = words[next++];
-        return true;
-    }
-
-private:
-    const std::vector<CUserWord> words;
-    size_t next = 0;
-};
 
 /// A file that is as long as the header of its format.
 class COldFile {
