@@ -40,7 +40,7 @@ std::vector<int> FindPrefixes(const ILanguageProcessor& language, std::u16string
     return {lengths.begin(), lengths.end()};
 }
 
-TEST(LanguageProcessor, DISABLED_WordsOfOneToEightyLettersHaveResultsAndOthersEmptyTheArrays)
+TEST(LanguageProcessor, WordsOfOneToEightyLettersHaveResultsAndOthersEmptyTheArrays)
 {
     const std::u16string longest(80, u'a');
     const auto english = Compile(Languages::English, {{longest, longest, Noun}, {u"cat", u"cat", Noun}});

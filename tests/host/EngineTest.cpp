@@ -186,7 +186,20 @@ TEST_F(CEngineTest, OpensFilesOfTheHostsChoicePrivately)
     EXPECT_EQ(modelOnly->GetCategoryCount(), full->GetCategoryCount());
 }
 
-TEST_F(CEngineTest, DISABLED_ThreadsAgreeWithOneWhileTheCachesAreCleared)
+TEST_F(CEngineTest, OnlyAProcessorWithAPathForItCanHaveAUserDictionary)
+{
+    const auto path = Install(first, u"cat");
+    EXPECT_TRUE(Open(Languages::English)->GetCapabilities().Has(TLanguageCapability::UserDictionary));
+    const auto without = engine->CreateLanguageProcessor(Languages::English, u"", path, u"");
+    EXPECT_FALSE(without->GetCapabilities().HasAny(
+        {TLanguageCapability::UserDictionary, TLanguageCapability::UserDictionaryOnly}));
+
+    TStringArray paths{u"replaced"};
+    Open(Languages::English)->GetLockFileNames(paths);
+    EXPECT_THAT(Texts(paths), ElementsAre(Vexo::ToUtf8(folder.Path(u"English.kyq"))));
+}
+
+TEST_F(CEngineTest, ThreadsAgreeWithOneWhileTheCachesAreCleared)
 {
     constexpr int ThreadCount = 8;
     constexpr int RoundCount = 40;

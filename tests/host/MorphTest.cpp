@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 namespace {
 
-TEST(Morph, DISABLED_AnswersEachCommandInTabSeparatedLines)
+TEST(Morph, AnswersEachCommandInTabSeparatedLines)
 {
     const CTestFolder folder;
     TestKit::WriteLanguage(folder.Path(), Ulmar::Languages::English,
