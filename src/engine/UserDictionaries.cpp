@@ -37,7 +37,8 @@ bool IsUserDictionaryFile(std::u16string_view path)
         return false;
     }
     const TDictionaryFileKind kind = GetDictionaryFileKind(path);
-    return kind == TDictionaryFileKind::Archive || kind == TDictionaryFileKind::Compiled || kind == TDictionaryFileKind::OldFormat;
+    return kind == TDictionaryFileKind::Archive || kind == TDictionaryFileKind::Compiled ||
+           kind == TDictionaryFileKind::OldFormat;
 }
 
 void ReloadUserDictionaryOf(const CLanguageData& data)
@@ -60,7 +61,8 @@ TBuildResult CMorphoSession::BuildUserDictionary(TLanguageId language, IEnumWord
     if (!flags.Has(TBuildFlag::UserDictionary)) {
         return CompileExtensionDictionary(language, option, words, targetPath, callback);
     }
-    const auto form = flags.Has(TBuildFlag::Compiled) ? TUserDictionaryForm::Compiled : TUserDictionaryForm::Archive;
+    const auto form =
+        flags.Has(TBuildFlag::Compiled) ? TUserDictionaryForm::Compiled : TUserDictionaryForm::Archive;
     return CreateUserDictionaryFile(language, option, words, targetPath, form, callback);
 }
 
@@ -76,12 +78,6 @@ bool CMorphoSession::IsLegacyUserDictionaryFile(std::u16string_view path) const
     const TDictionaryFileKind kind = GetDictionaryFileKind(path);
     Vexo::Check(kind != TDictionaryFileKind::Invalid, ERR_LC_INVALID_DICTIONARY_FILE, path);
     return kind == TDictionaryFileKind::OldFormat || kind == TDictionaryFileKind::UnsupportedOldFormat;
-}
-
-bool CMorphoSession::ConvertLegacyUserDictionary(std::u16string_view /*oldPath*/,
-                                                 std::u16string_view /*newPath*/) const
-{
-    Vexo::GenerateInternalError(u"not built yet");
 }
 
 void CLanguageProcessor::AddWords(IEnumWordForms& words, TConversionOption option,
@@ -108,11 +104,6 @@ void CLanguageProcessor::RemoveLexemes(const TLexemeArray& lexemes)
 void CLanguageProcessor::ClearUserDictionary()
 {
     CExtDictionaryProcessor(*data).Clear();
-}
-
-void CLanguageProcessor::ImportUserDictionary(std::u16string_view /*path*/, TImportFormat /*format*/)
-{
-    Vexo::GenerateInternalError(u"not built yet");
 }
 
 void CLanguageProcessor::ReloadUserDictionary()
