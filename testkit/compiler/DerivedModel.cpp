@@ -65,8 +65,9 @@ TValue FindLexemeValue(const CLexicon& lexicon, const CPattern& pattern)
     TValue common = lexicon.GetValues()[pattern.branches.front().cells.front().valueId];
     for (const CBranch& branch : pattern.branches) {
         for (const CCell& cell : branch.cells) {
-            std::ranges::transform(common, lexicon.GetValues()[cell.valueId], common.begin(),
-                                   [](uint8_t kept, uint8_t next) { return kept == next ? kept : uint8_t{0}; });
+            std::ranges::transform(
+                common, lexicon.GetValues()[cell.valueId], common.begin(),
+                [](uint8_t kept, uint8_t next) { return kept == next ? kept : uint8_t{0}; });
         }
     }
     return common;
@@ -95,7 +96,8 @@ CGRule MakeRule(const CBranch& branch)
     return branch.cut.empty() ? prefixing : GRules::CutEnding(branch.cut).Then(prefixing);
 }
 
-std::vector<CRuleSpec> MakeRules(const CLexicon& lexicon, const CWordClass& wordClass, const TValue& lexemeValue)
+std::vector<CRuleSpec> MakeRules(const CLexicon& lexicon, const CWordClass& wordClass,
+                                 const TValue& lexemeValue)
 {
     std::vector<CRuleSpec> rules;
     size_t cellIndex = 0;
@@ -131,7 +133,8 @@ uint16_t MakeLemmaTemplate(CModelWriter& model, const CWordClass& wordClass)
     const bool doublesLetter =
         branch.cut.empty() && std::ranges::any_of(branch.cells, repeatsLetter) &&
         std::ranges::count(wordClass.lexemes, letter, getLastLetter) == std::ssize(wordClass.lexemes);
-    return doublesLetter ? model.Templates().AddEndingTemplate({std::u16string(1, letter)}) : AnyWordTemplateId;
+    return doublesLetter ? model.Templates().AddEndingTemplate({std::u16string(1, letter)})
+                         : AnyWordTemplateId;
 }
 
 bool IsPlainInvariable(const CLexicon& lexicon, const CWordClass& wordClass)
@@ -188,7 +191,8 @@ void AddNounRules(CModelWriter& model, const CLexicon& lexicon, std::u16string_v
     CCompositeRuleSpec rule{.name = u"Noun+Noun",
                             .left = {.values = {first}, .sideValue = first},
                             .right = {.values = {noun}},
-                            .caseClass = hasCapitalNouns ? std::optional(TCaseMode::FirstUpper) : std::nullopt};
+                            .caseClass =
+                                hasCapitalNouns ? std::optional(TCaseMode::FirstUpper) : std::nullopt};
     model.AddCompositeRule(rule);
     for (const char16_t letter : linkingLetters) {
         rule.name = u"Noun+" + std::u16string(1, letter) + u"+Noun";
@@ -205,7 +209,9 @@ void DeriveModel(CModelWriter& model, const CLexicon& lexicon, std::vector<CWord
     AddGrammar(model.Grammar(), lexicon);
     AddParadigms(model, lexicon, classes, options);
     if (options.joinsWithHyphen) {
-        model.AddCompositeRule({.name = u"Hyphen", .linkingLetter = u'-'});
+        // A part is only taken if its part of speech is listed.
+        const CCompoundPartSpec anyWord{.values = lexicon.GetCategories()[PartOfSpeechCategory].grammemes};
+        model.AddCompositeRule({.name = u"Hyphen", .left = anyWord, .right = anyWord, .linkingLetter = u'-'});
     }
     if (options.joinsNouns) {
         AddNounRules(model, lexicon, options.nounLinkingLetters);

@@ -58,7 +58,8 @@ struct CParadigmSpec {
 };
 
 struct CCompoundPartSpec {
-    /// The part must say all that one of these says; the empty value accepts any part.
+    /// The part must say all that one of these says. The empty value accepts any part that is given as a
+    /// form, but the analysis of a word takes only parts whose part of speech is listed.
     TNames values{u""};
     /// What the part is when the forms of the compound are generated.
     std::u16string sideValue{};
