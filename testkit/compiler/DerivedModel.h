@@ -11,6 +11,4 @@ namespace TestKit {
 void DeriveModel(CModelWriter& model, const CLexicon& lexicon, std::vector<CWordClass>& classes,
                  const CCompilerOptions& options);
 
-
-
 } // namespace TestKit

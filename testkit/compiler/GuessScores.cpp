@@ -86,7 +86,8 @@ private:
         const TNames& endings = model.GetEndings();
         for (int id = 0; id < std::ssize(endings); id++) {
             const int rewarded = std::min(static_cast<int>(endings[id].size()), MaxRewardedLetters);
-            writer.SetEndingScore(id, ToStoredQuality(std::pow(GainPerLetter, rewarded - MaxRewardedLetters)));
+            writer.SetEndingScore(id,
+                                  ToStoredQuality(std::pow(GainPerLetter, rewarded - MaxRewardedLetters)));
         }
     }
 
@@ -113,8 +114,10 @@ private:
     {
         const CBranch& branch = wordClass.pattern.branches[ruleIndex];
         const double prefixGain = std::pow(GainPerLetter, static_cast<double>(branch.prefix.size()));
-        const double unseenFactor = 1 / (1 + static_cast<double>(wordClass.lexemes.size()) / WordsToHalveUnseenLetter);
-        writer.SetStemEndScore(wordClass.paradigmId, ruleIndex, u"", ToStoredQuality(prefixGain * unseenFactor));
+        const double unseenFactor =
+            1 / (1 + static_cast<double>(wordClass.lexemes.size()) / WordsToHalveUnseenLetter);
+        writer.SetStemEndScore(wordClass.paradigmId, ruleIndex, u"",
+                               ToStoredQuality(prefixGain * unseenFactor));
 
         struct CNode {
             double share = 0;
@@ -145,7 +148,9 @@ private:
 
 TBytes DeriveGuessScores(const CModelWriter& model, int paradigmCount, const std::vector<CWordClass>& classes)
 {
-    return CGuessScorer(model, classes).GetWriter().Build(paradigmCount, static_cast<int>(model.GetEndings().size()));
+    return CGuessScorer(model, classes)
+        .GetWriter()
+        .Build(paradigmCount, static_cast<int>(model.GetEndings().size()));
 }
 
 } // namespace TestKit

@@ -7,6 +7,7 @@
 namespace TestKit {
 
 /// The section of a language-data file that scores guesses, for the classes that are guessed in the model.
-TBytes DeriveGuessScores(const CModelWriter& model, int paradigmCount, const std::vector<CWordClass>& classes);
+TBytes DeriveGuessScores(const CModelWriter& model, int paradigmCount,
+                         const std::vector<CWordClass>& classes);
 
 } // namespace TestKit

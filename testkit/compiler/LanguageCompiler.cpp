@@ -102,7 +102,8 @@ std::vector<const CLexicon::CLexeme*> AddLexemes(CLanguageFileWriter& file, cons
                 held.push_back(lexeme);
                 report.formCount += static_cast<int>(wordClass.cellWeights.size());
             } else {
-                report.skipped.push_back(DescribeSkipped(lexicon, *lexeme, "the rules make no stems of its lemma"));
+                report.skipped.push_back(
+                    DescribeSkipped(lexicon, *lexeme, "the rules make no stems of its lemma"));
             }
         }
     }
@@ -158,10 +159,12 @@ CCompilerOptions GetUsualOptions(TLanguageId language)
         options.joinsNouns = true;
         options.nounLinkingLetters = u"sn";
     } else if (language == Ulmar::Languages::English) {
-        options.misprints = {{u"recie", u"recei", Beginning}, {u"belei", u"belie", Beginning},
+        options.misprints = {{u"recie", u"recei", Beginning},
+                             {u"belei", u"belie", Beginning},
                              {u"seper", u"separ", Beginning}};
     } else if (language == Ulmar::Languages::Russian) {
-        options.misprints = {{u"жы", u"жи", Beginning}, {u"шы", u"ши", Beginning}, {u"здел", u"сдел", Beginning}};
+        options.misprints = {
+            {u"жы", u"жи", Beginning}, {u"шы", u"ши", Beginning}, {u"здел", u"сдел", Beginning}};
     }
     return options;
 }

@@ -58,7 +58,8 @@ bool HasCapitals(std::u16string_view text)
 }
 
 /// The distinct rows, ordered by their values so that the order of the table makes no new paradigms.
-std::vector<CWord> CollectWords(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme, TLanguageId language)
+std::vector<CWord> CollectWords(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme,
+                                TLanguageId language)
 {
     std::vector<CLexicon::CForm> forms = lexeme.forms;
     std::ranges::stable_sort(forms, {}, &CLexicon::CForm::valueId);
@@ -70,8 +71,8 @@ std::vector<CWord> CollectWords(const CLexicon& lexicon, const CLexicon::CLexeme
         if (const auto same = std::ranges::find(sameValue, text, &CWord::written); same != sameValue.end()) {
             same->count += form.count;
         } else {
-            words.push_back(
-                {text, std::u16string(NormalizeWordInLanguage(text, language).View()), form.valueId, form.count});
+            words.push_back({text, std::u16string(NormalizeWordInLanguage(text, language).View()),
+                             form.valueId, form.count});
         }
     }
     return words;
@@ -94,7 +95,8 @@ public:
             const bool fits = word.key.starts_with(lemma.key) && IsSpelled(word, lemmaCase, lemma.key.size());
             return fits ? CStemKind() : ChooseForOwnCase(word);
         }
-        return IsSpelled(word, lemmaCase, word.key.size()) ? ChooseForLetters(word.key) : ChooseForOwnCase(word);
+        return IsSpelled(word, lemmaCase, word.key.size()) ? ChooseForLetters(word.key)
+                                                           : ChooseForOwnCase(word);
     }
 
 private:
@@ -186,7 +188,8 @@ void AddBranch(CLexemeShape& shape, const CWordGroup& group, const CWord& lemma)
 }
 
 /// The first row of the table whose form is the lemma, or null.
-const CWord* FindLemma(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme, const std::vector<CWord>& words)
+const CWord* FindLemma(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme,
+                       const std::vector<CWord>& words)
 {
     for (const CLexicon::CForm& form : lexeme.forms) {
         if (lexicon.GetText(form) == lexeme.lemma) {

@@ -136,8 +136,8 @@ void CLexicon::AddRow(const CLexiconRow& row)
     }
     const int valueId = GetValueId(row.value);
     GetLexeme(row.lemma, values[valueId][PartOfSpeechCategory])
-        .forms.push_back(
-            {static_cast<uint32_t>(texts.size()), static_cast<uint32_t>(row.form.size()), valueId, row.count});
+        .forms.push_back({static_cast<uint32_t>(texts.size()), static_cast<uint32_t>(row.form.size()),
+                          valueId, row.count});
     texts += row.form;
 }
 
@@ -196,7 +196,8 @@ int CLexicon::GetGrammeme(int category, std::u16string_view name)
     if (const auto known = grammemes.find(std::u16string(name)); known != grammemes.end()) {
         if (known->second.category != category) {
             Refuse(u"the grammeme " + Quote(name) + u" is used in two categories, " +
-                   Quote(categories[known->second.category].name) + u" and " + Quote(categories[category].name));
+                   Quote(categories[known->second.category].name) + u" and " +
+                   Quote(categories[category].name));
         }
         return known->second.number;
     }
@@ -204,7 +205,8 @@ int CLexicon::GetGrammeme(int category, std::u16string_view name)
         Refuse(u"the name " + Quote(name) + u" is reserved for the absence of a grammeme");
     }
     std::vector<std::u16string>& names = categories[category].grammemes;
-    const int limit = category < FirstOwnCategory ? Morphology::CPackedGrammarValue::TypeFieldMask : UINT8_MAX;
+    const int limit =
+        category < FirstOwnCategory ? Morphology::CPackedGrammarValue::TypeFieldMask : UINT8_MAX;
     if (std::ssize(names) == limit) {
         Refuse(u"the category " + Quote(categories[category].name) + u" has too many grammemes");
     }

@@ -35,9 +35,10 @@ void AddMisprint(CLanguageFileWriter& file, TLanguageId language, const CTypical
     }
     // Only the letters that differ are stored, which lets most entries share their replacements.
     const size_t head = CountCommonLetters(wrong, right);
-    const size_t tail =
-        std::mismatch(wrong.rbegin(), wrong.rend() - static_cast<ptrdiff_t>(head), right.rbegin(),
-                      right.rend() - static_cast<ptrdiff_t>(head)).first - wrong.rbegin();
+    const size_t tail = std::mismatch(wrong.rbegin(), wrong.rend() - static_cast<ptrdiff_t>(head),
+                                      right.rbegin(), right.rend() - static_cast<ptrdiff_t>(head))
+                            .first -
+                        wrong.rbegin();
 
     CMisprintLeaf leaf;
     leaf.lastKeptLetter = static_cast<int>(head) - 1;
@@ -54,8 +55,8 @@ void AddMisprint(CLanguageFileWriter& file, TLanguageId language, const CTypical
 }
 
 /// The most frequent first.
-std::vector<std::u16string_view> FindFrequentForms(const CLexicon& lexicon,
-                                                   std::span<const CLexicon::CLexeme* const> lexemes, int limit)
+std::vector<std::u16string_view>
+FindFrequentForms(const CLexicon& lexicon, std::span<const CLexicon::CLexeme* const> lexemes, int limit)
 {
     std::map<std::u16string_view, uint64_t> counts;
     for (const CLexicon::CLexeme* lexeme : lexemes) {
@@ -69,7 +70,8 @@ std::vector<std::u16string_view> FindFrequentForms(const CLexicon& lexicon,
     for (const auto& [form, count] : counts) {
         forms.push_back(form);
     }
-    std::ranges::stable_sort(forms, std::greater(), [&counts](std::u16string_view form) { return counts.at(form); });
+    std::ranges::stable_sort(forms, std::greater(),
+                             [&counts](std::u16string_view form) { return counts.at(form); });
     forms.resize(std::min<size_t>(forms.size(), std::max(limit, 0)));
     return forms;
 }

@@ -68,7 +68,8 @@ std::vector<CWordClass> GroupByPattern(const CLexicon& lexicon, TLanguageId lang
         }
         CWordClass& wordClass = classes[entry->second];
         wordClass.lexemes.push_back(&lexeme);
-        std::ranges::transform(wordClass.cellWeights, shape.counts, wordClass.cellWeights.begin(), std::plus());
+        std::ranges::transform(wordClass.cellWeights, shape.counts, wordClass.cellWeights.begin(),
+                               std::plus());
     }
     return classes;
 }
@@ -87,7 +88,8 @@ std::vector<CWordClass> FindWordClasses(const CLexicon& lexicon, TLanguageId lan
                                         std::vector<CSkippedLexeme>& skipped)
 {
     std::vector<CWordClass> classes = GroupByPattern(lexicon, language, skipped);
-    std::ranges::stable_sort(classes, std::greater(), [](const CWordClass& item) { return item.lexemes.size(); });
+    std::ranges::stable_sort(classes, std::greater(),
+                             [](const CWordClass& item) { return item.lexemes.size(); });
 
     CModelRoom room;
     std::vector<CWordClass> kept;
@@ -103,7 +105,8 @@ std::vector<CWordClass> FindWordClasses(const CLexicon& lexicon, TLanguageId lan
     return kept;
 }
 
-CSkippedLexeme DescribeSkipped(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme, std::string_view reason)
+CSkippedLexeme DescribeSkipped(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme,
+                               std::string_view reason)
 {
     return {lexeme.lemma, lexicon.GetPartOfSpeechName(lexeme.partOfSpeech), reason};
 }

@@ -27,7 +27,8 @@ struct CWordClass {
 std::vector<CWordClass> FindWordClasses(const CLexicon& lexicon, TLanguageId language,
                                         std::vector<CSkippedLexeme>& skipped);
 
-CSkippedLexeme DescribeSkipped(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme, std::string_view reason);
+CSkippedLexeme DescribeSkipped(const CLexicon& lexicon, const CLexicon::CLexeme& lexeme,
+                               std::string_view reason);
 
 /// A positive weight on the compact log scale, within 16 bits and never the value that stands for none.
 int16_t ToStoredQuality(double weight);

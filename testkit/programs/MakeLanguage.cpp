@@ -56,9 +56,9 @@ void Report(const TestKit::CCompiledLanguage& compiled)
     for (size_t index = 0; index < std::min(compiled.skipped.size(), MaxListedLexemes); index++) {
         std::cerr << "make-language: " << compiled.skipped[index].Describe() << '\n';
     }
-    std::cout << Vexo::ToUtf8(compiled.path) << ": " << compiled.lexemeCount << " lexemes, " << compiled.formCount
-              << " forms, " << compiled.paradigmCount << " paradigms, " << compiled.endingCount << " endings; "
-              << compiled.skipped.size() << " lexemes left out\n";
+    std::cout << Vexo::ToUtf8(compiled.path) << ": " << compiled.lexemeCount << " lexemes, "
+              << compiled.formCount << " forms, " << compiled.paradigmCount << " paradigms, "
+              << compiled.endingCount << " endings; " << compiled.skipped.size() << " lexemes left out\n";
 }
 
 void MakeLanguage(const CArguments& arguments)

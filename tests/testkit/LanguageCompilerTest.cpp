@@ -53,25 +53,29 @@ std::multiset<std::string> GetForms(const ILexeme& lexeme)
     return rows;
 }
 
-/// Every row analyses to its lemma and value, and leads to a lexeme that generates just the rows of the table.
+/// Every row analyses to its lemma and value, and leads to a lexeme that generates just the rows of the
+/// table.
 void ExpectHolds(const ILanguageProcessor& processor, const CLexicon& lexicon)
 {
     for (const CLexicon::CLexeme& lexeme : lexicon.GetLexemes()) {
         const auto describe = [&](const CLexicon::CForm& row) {
-            return ToUtf8(lexicon.GetText(row)) + ": " + ToUtf8(lexicon.GetNames(lexicon.GetValues()[row.valueId]));
+            return ToUtf8(lexicon.GetText(row)) + ": " +
+                   ToUtf8(lexicon.GetNames(lexicon.GetValues()[row.valueId]));
         };
         std::set<std::string> rows;
         std::ranges::transform(lexeme.forms, std::inserter(rows, rows.end()), describe);
 
         for (const CLexicon::CForm& row : lexeme.forms) {
             TFormArray forms;
-            processor.Analyse(lexicon.GetText(row), {TAnalysisFlag::StrictCase, TAnalysisFlag::NoCompounds}, forms);
+            processor.Analyse(lexicon.GetText(row), {TAnalysisFlag::StrictCase, TAnalysisFlag::NoCompounds},
+                              forms);
             const auto found = std::ranges::find_if(forms, [&](const auto& form) {
                 return form->GetLemmaText().View() == lexeme.lemma &&
                        Describe(form->GetText(), *form->GetGrammarValue(0)) == describe(row);
             });
             ASSERT_NE(found, forms.end()) << describe(row);
-            ASSERT_EQ(GetForms(*(*found)->GetLexeme()), std::multiset(rows.begin(), rows.end())) << describe(row);
+            ASSERT_EQ(GetForms(*(*found)->GetLexeme()), std::multiset(rows.begin(), rows.end()))
+                << describe(row);
         }
     }
 }
@@ -123,7 +127,8 @@ TEST(LanguageCompiler, HoldsFormsWhoseCapitalsDifferFromTheLemma)
 TEST(LanguageCompiler, HoldsOtherScripts)
 {
     ExpectCompiles(Korean, MakeNouns({{u"가다", u"갔다", u"갑니다"}, {u"나", u"저"}}));
-    ExpectCompiles(Greek, MakeNouns({{u"λόγος", u"λόγου", u"λόγοι"}, {u"Αθήνα", u"Αθήνας"}, {u"ΟΤΕ", u"ΟΤΕΙ"}}));
+    ExpectCompiles(Greek,
+                   MakeNouns({{u"λόγος", u"λόγου", u"λόγοι"}, {u"Αθήνα", u"Αθήνας"}, {u"ΟΤΕ", u"ΟΤΕΙ"}}));
     ExpectCompiles(Arabic, MakeNouns({{u"كتب", u"يكتب", u"كتبت", u"مكتوب"}}));
     ExpectCompiles(Japanese, MakeNouns({{u"食べる", u"食べた"}, {u"する", u"した"}}));
 }
@@ -153,10 +158,8 @@ TEST(LanguageCompiler, HoldsARandomTableOfScatteredAndRepeatedRows)
 
 TEST(LanguageCompiler, SharesParadigmsAndReportsWhatItLeavesOut)
 {
-    CLexicon lexicon = MakeNouns({{u"cat", u"cats"},
-                                  {u"dog", u"dogs"},
-                                  {u"long", std::u16string(81, u'g')},
-                                  {u"pod", u"iPod"}});
+    CLexicon lexicon = MakeNouns(
+        {{u"cat", u"cats"}, {u"dog", u"dogs"}, {u"long", std::u16string(81, u'g')}, {u"pod", u"iPod"}});
     lexicon.Add({u"scissor", u"scissors", u"PartOfSpeech=Noun"});
     const CTestFolder folder;
     const CCompiledLanguage compiled = CompileLanguage(folder.Path(), English, lexicon);
@@ -166,7 +169,8 @@ TEST(LanguageCompiler, SharesParadigmsAndReportsWhatItLeavesOut)
     EXPECT_EQ(compiled.paradigmCount, 2) << "one for both nouns, and the invariable one";
     std::vector<std::string> skipped;
     std::ranges::transform(compiled.skipped, std::back_inserter(skipped), &CSkippedLexeme::Describe);
-    EXPECT_THAT(skipped, ElementsAre(testing::ContainsRegex("^long.*too long"), testing::ContainsRegex("^pod.*capitals"),
+    EXPECT_THAT(skipped, ElementsAre(testing::ContainsRegex("^long.*too long"),
+                                     testing::ContainsRegex("^pod.*capitals"),
                                      testing::ContainsRegex("^scissor.*not among")));
     EXPECT_THROW(WriteLanguage(folder.Path(), English, lexicon), std::runtime_error);
 }
@@ -221,12 +225,9 @@ TEST(LanguageCompiler, GivesUserWordsTheSameIdsWhateverTheTable)
 TEST(LanguageCompiler, RanksThePlausibleGuessFirst)
 {
     const std::tuple<TLanguageId, std::string, std::u16string, std::string> cases[] = {
-        {English, "English", u"blorked", "blork"},
-        {English, "English", u"glopping", "glop"},
-        {English, "English", u"zorbities", "zorbity"},
-        {Russian, "Russian", u"кузявыми", "кузявый"},
-        {Russian, "Russian", u"курдякаете", "курдякать"},
-        {German, "German", u"geplomkt", "plomken"},
+        {English, "English", u"blorked", "blork"},        {English, "English", u"glopping", "glop"},
+        {English, "English", u"zorbities", "zorbity"},    {Russian, "Russian", u"кузявыми", "кузявый"},
+        {Russian, "Russian", u"курдякаете", "курдякать"}, {German, "German", u"geplomkt", "plomken"},
     };
     for (const auto& [language, name, word, lemma] : cases) {
         TLexemeArray guesses;
@@ -263,8 +264,8 @@ TEST(LanguageCompiler, ListsSlipsInFrequentFormsAndTheMisprintsItIsGiven)
     const TProcessor english = Open(English, WriteLanguage(folder.Path(), English, lexicon, options));
 
     const std::pair<std::u16string, std::string> cases[] = {
-        {u"frmo", "from"},       {u"lodnon", "London"},  {u"Leter", "Letter"}, {u"reciept", "receipt"},
-        {u"receit", "receipt"}, {u"form", ""},          {u"fomr", ""},        {u"frmos", ""}};
+        {u"frmo", "from"},      {u"lodnon", "London"}, {u"Leter", "Letter"}, {u"reciept", "receipt"},
+        {u"receit", "receipt"}, {u"form", ""},         {u"fomr", ""},        {u"frmos", ""}};
     for (const auto& [word, expected] : cases) {
         TStringArray corrections;
         english->CorrectMisprints(word, corrections);
@@ -284,7 +285,9 @@ TEST(LanguageCompiler, LetsTheCallerAddToTheModelTheStemsAndTheFile)
     options.adjustLexeme = [](std::u16string_view lemma, CStemAttributes& attributes) {
         attributes.confidence = lemma == u"dog" ? 30 : attributes.confidence;
     };
-    options.extendFile = [](CLanguageFileWriter& file) { file.AddLexeme(u"wow", CModelWriter::InvariableParadigmId); };
+    options.extendFile = [](CLanguageFileWriter& file) {
+        file.AddLexeme(u"wow", CModelWriter::InvariableParadigmId);
+    };
     const CTestFolder folder;
     const TProcessor english =
         Open(English, WriteLanguage(folder.Path(), English, MakeNouns({{u"cat"}, {u"dog"}}), options));
