@@ -20,6 +20,8 @@ char16_t GetReversibleCapital(char16_t letter, Ulmar::TSymbolPosition position,
     return letters.ConvertToLowerCase(capital, position) == letter ? capital : letter;
 }
 
+} // namespace
+
 void RestoreCase(CStem& stem, TLanguageId language)
 {
     if (stem.attributes.caseMode == TCaseMode::Lower) {
@@ -35,8 +37,6 @@ void RestoreCase(CStem& stem, TLanguageId language)
         }
     }
 }
-
-} // namespace
 
 bool CStemsToWordFormsAdapter::CanListAllStems() const
 {

@@ -31,4 +31,7 @@ private:
     bool AppendLemmaEnding(CStem& stem) const;
 };
 
+/// Puts the capitals back into the text, one letter for one, so that the word makes the same stem again.
+void RestoreCase(CStem& stem, TLanguageId language);
+
 } // namespace Morphology

@@ -2,6 +2,7 @@
 
 #include "forms/StemText.h"
 #include "model/LanguageModel.h"
+#include "userdict/StemsToWordFormsAdapter.h"
 
 namespace Morphology {
 
@@ -12,6 +13,12 @@ Vexo::CUnicodeString BuildWordText(const CStem& stem, const CLanguageData& data,
     pattern.InitFromMode(lemma, lemma.Length(), stem.attributes.caseMode, stem.attributes.caseMask);
     Vexo::CTextBuffer word;
     pattern.SpellInCaseType(data.GetLanguage(), TCaseType::Normal, lemma, word, CaseOnlySpelling);
+    if (word.Length() != lemma.Length()) {
+        // A capital that is spelled out, as "SS" for a sharp s, would be imported as another word.
+        CStem whole{lemma, stem.attributes};
+        RestoreCase(whole, data.GetLanguage());
+        word = whole.text;
+    }
     return ComposeForHost(word, data.GetLanguage());
 }
 
