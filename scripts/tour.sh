@@ -24,5 +24,6 @@ show "Check spelling and letter case:" English check Paris paris pariss
 lines=3 show "Guess at a word that is in no dictionary:" English guess blorfed
 show "Add a word to your own dictionary:" English add Blorf
 show "From now on it is known:" English check Blorf blorf
+show "List your own words:" English words
 
 printf '\nTry your own words: build/bin/morph --help\n'
