@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs a build, builds the README's host against it outside the tree, and compares what the host prints
+# with what the README says.
+set -euo pipefail
+build=$1
+samples=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Prints the README's first fenced block of the given kind.
+readme_block() {
+    awk -v fence="\`\`\`$1" '$0 == fence { inside = 1; next } inside && $0 == "```" { exit } inside' \
+        "$source/README.md"
+}
+
+cmake --install "$build" --prefix "$scratch/prefix"
+cp -r "$source/examples/hello" "$scratch/hello"
+readme_block cpp | diff - "$scratch/hello/Hello.cpp"
+
+cmake -S "$scratch/hello" -B "$scratch/build" -G Ninja -DCMAKE_PREFIX_PATH="$scratch/prefix"
+cmake --build "$scratch/build"
+STANDARD_MORPHOLOGY_DICTIONARIES=$samples CACHED_MORPHOLOGY_DICTIONARIES=$scratch/cache \
+    "$scratch/build/hello" | diff <(readme_block text) -
+
+echo "The module exports only its entry points:"
+nm --dynamic --defined-only --just-symbols "$(find "$scratch/prefix" -name libmorphology.so.5)" |
+    LC_ALL=C sort |
+    diff <(printf '%s\n' GetCurrentDictionaryVersion GetCurrentModelVersion VexoDescribeModule __VexaObjUsed) -
