@@ -53,6 +53,10 @@ void CKyxFileBuilder::Write(Vexo::CBaseFile& target, CSortedStream& stems) const
             alphabet.Add(letter);
         }
         dictionary.Add(stem);
+        if (stem.attributes.paradigmId == CStemAttributes::NoParadigm) {
+            // A word that this model refused: without a base digest, the next model gets to try it.
+            header.baseDigest = GetBaseDigest(nullptr);
+        }
     }
     header.contentDigest = digest.Finish();
 

@@ -1,0 +1,156 @@
+#include "base/Identifiers.h"
+#include "engine/MorphoSession.h"
+#include "tests/userdict/Store.h"
+#include "userdict/ExtDictionaryArchive.h"
+
+namespace Morphology {
+namespace {
+
+using namespace std::string_literals;
+
+class CDictionaryFileTest : public CStoreTest {
+protected:
+    const Vexo::CPtr<IEngine> engine = Vexo::MakePtr<CMorphoSession>();
+    const std::string languageBytes{reinterpret_cast<const char*>(&languageId), sizeof(languageId)};
+
+    /// The digest of a dictionary that holds "ab" with the confidence 100.
+    std::string DigestOfAb() const
+    {
+        const std::string entries = languageBytes + "a\0b\0\x64\0\0\0"s;
+        VexaTools::CSHA1 sha;
+        sha.Update(entries.data(), entries.size());
+        const TDigest digest = sha.GetDigest();
+        return {digest.begin(), digest.end()};
+    }
+};
+
+struct CStopper final : IRejectedWordCallback {
+    bool OnRejectedWord(const CUserWord& /*word*/, TRejectionReason /*reason*/) override { return false; }
+};
+
+struct CFailingWords final : IEnumWordForms {
+    void Reset() override {}
+    bool GetNext(CUserWord& /*word*/) override { throw std::runtime_error("no words"); }
+};
+
+TEST_F(CDictionaryFileTest, AnArchiveHasTheseBytes)
+{
+    Build({"ab"});
+    const std::string header = "QXYK\2" + languageBytes + "\1" + DigestOfAb() + "\1\0\0\0"s;
+    EXPECT_EQ(ReadFile().substr(0, header.size()), header);
+
+    // The first version has no count. This zlib stream holds one block, stored as it is.
+    WriteFile("QXYK\1" + languageBytes + "\1" + std::string(20, '\0') + "\x78\x01\x01\x09\x00\xF6\xFF"s +
+              "\2A\0b\0\x64\0\0\0"s + "\x05\xFF\x01\x0A"s);
+    EXPECT_EQ(ListWords(*Open()), TWordSet{"Ab"});
+
+    WriteFile("QXYK\3" + header.substr(5));
+    EXPECT_INTERNAL_ERROR(Open());
+}
+
+TEST_F(CDictionaryFileTest, ACompiledFileHasThisHeader)
+{
+    Build({"ab", "ab", ""}, TUserDictionaryForm::Compiled);
+    const std::string bytes = ReadFile();
+    const auto field = [&](int offset) {
+        uint32_t value = 0;
+        std::memcpy(&value, bytes.data() + offset, sizeof(value));
+        return value;
+    };
+    EXPECT_EQ(bytes.substr(0, 16), "0XYK\1\0\0\0"s + languageBytes + "\1\0\0\1\0\0"s);
+    EXPECT_EQ(field(20), 256 + field(16));
+    EXPECT_EQ(field(20) % 4, 0U);
+    EXPECT_EQ(field(20) + field(24), bytes.size());
+    EXPECT_EQ(bytes.substr(28, 228), "\1\0\0\0"s + DigestOfAb() + std::string(204, '\0'));
+}
+
+TEST_F(CDictionaryFileTest, FilesAreToldApartByTheirFirstBytes)
+{
+    using enum TDictionaryFileKind;
+    const auto padded = [](std::string start, size_t length) {
+        return start.append(length - start.size(), 0);
+    };
+    const std::pair<std::string, TDictionaryFileKind> cases[] = {
+        {padded("QXYK\2", 32), Archive},     {padded("0XYK\1", 256), Compiled},
+        {padded("0XYK\1", 255), Invalid},    {padded("0XYK\2", 256), Invalid},
+        {padded("QZYK", 512), LanguageData}, {padded("QZYK\1", 512), Invalid},
+        {padded("\xA6\1", 8544), OldFormat}, {padded("\x9D\1", 600), UnsupportedOldFormat},
+        {padded("\xA9\1", 8544), Invalid},
+    };
+    for (const auto& [bytes, kind] : cases) {
+        WriteFile(bytes);
+        EXPECT_EQ(GetDictionaryFileKind(path), kind) << bytes.substr(0, 5);
+        if (kind == Invalid) {
+            EXPECT_CHECK_ERROR(engine->IsLegacyUserDictionaryFile(path), ERR_LC_INVALID_DICTIONARY_FILE);
+        } else {
+            EXPECT_EQ(engine->IsLegacyUserDictionaryFile(path),
+                      kind == OldFormat || kind == UnsupportedOldFormat);
+        }
+    }
+}
+
+TEST_F(CDictionaryFileTest, ABuildReplacesItsTargetOnlyWhenItHasAResult)
+{
+    const TBuildFlags archive = TBuildFlag::UserDictionary;
+    const TBuildFlags compiled{TBuildFlag::UserDictionary, TBuildFlag::Compiled};
+    const auto words = WordsOf({"a", std::string(41, 'b'), "c"});
+    const auto build = [&](IEnumWordForms& source, TBuildFlags flags, IRejectedWordCallback* callback) {
+        return engine->BuildUserDictionary(languageId, source, flags, path, callback,
+                                           TConversionOption::AsWritten);
+    };
+    CStopper stopper;
+    WriteFile("old");
+    for (const TBuildFlags flags : {TBuildFlags{}, archive, compiled}) {
+        EXPECT_THROW(build(*Vexo::MakePtr<CFailingWords>(), flags, nullptr), std::runtime_error);
+    }
+    EXPECT_EQ(build(*words, {}, &stopper), TBuildResult::Stopped);
+    EXPECT_CHECK_ERROR(engine->CompileUserDictionaryArchive(path, path, nullptr),
+                       ERR_LC_INVALID_DICTIONARY_FILE);
+    EXPECT_EQ(ReadFile(), "old");
+    EXPECT_EQ(folder.CountEntries(), 1);
+
+    EXPECT_EQ(build(*words, compiled, &stopper), TBuildResult::SomeWordsRejected);
+    EXPECT_EQ(ListWords(*Open()), TWordSet{"a"});
+    EXPECT_EQ(build(*words, archive, &stopper), TBuildResult::AllWordsTaken);
+    EXPECT_EQ(engine->CompileUserDictionaryArchive(path, path, nullptr), TBuildResult::SomeWordsRejected);
+    EXPECT_EQ(ListWords(*Open()), (TWordSet{"a", "c"}));
+
+    EXPECT_EQ(build(*words, {}, nullptr), TBuildResult::SomeWordsRejected);
+    dataPath = u"";
+    EXPECT_EQ(Open()->CheckWord(u"c", {}).status, TWordStatus::Known);
+}
+
+TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsInFullOrRaises)
+{
+    const TWordSet words{"blorf", "blorfing", "iPod", "NATO", "zorb"};
+    const auto language = Open(TExtDictionaryAccessMode::Exclusive);
+    dataPath = u"";
+    const auto withoutModel = Open();
+    for (const auto form : {TUserDictionaryForm::Archive, TUserDictionaryForm::Compiled}) {
+        Build(words, form);
+        AddTo(*language, {"zorb"});
+        const std::string sound = ReadFile();
+        for (size_t i = 0; i < sound.size(); i++) {
+            WriteFile(sound.substr(0, i));
+            EXPECT_THROW(language->ReloadUserDictionary(), Vexo::CException) << i;
+            for (const int flipped : {0x01, 0x04, 0xFF}) {
+                std::string mutated = sound;
+                mutated[i] = static_cast<char>(mutated[i] ^ flipped);
+                WriteFile(mutated);
+                try {
+                    language->ReloadUserDictionary();
+                } catch (const Vexo::CException&) {
+                    continue;
+                }
+                // A stem with a damaged id is kept, but listed only where no model judges it.
+                withoutModel->ReloadUserDictionary();
+                EXPECT_EQ(ListWords(*withoutModel).size(), words.size()) << i;
+                EXPECT_LE(ListWords(*language).size(), words.size()) << i;
+                language->CheckWord(u"blorfing", {});
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Morphology

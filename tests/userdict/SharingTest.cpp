@@ -1,0 +1,143 @@
+#include "tests/userdict/FileFaults.h"
+#include "tests/userdict/Store.h"
+
+#include <sys/stat.h>
+#include <thread>
+
+namespace Morphology {
+namespace {
+
+using Vexo::TFileCause;
+
+class CSharingTest : public CStoreTest {
+protected:
+    int AddOneByOne(const TWordSet& words) const
+    {
+        const auto language = Open();
+        for (const std::string& word : words) {
+            while (const auto cause = RaisedFileCause([&] { AddTo(*language, {word}); })) {
+                Vexo::Assert(cause == TFileCause::SharingViolation);
+            }
+        }
+        return 0;
+    }
+
+    enum TOutcome { Unharmed, Survived, Failed, Inconsistent };
+
+    /// Runs in a process of its own.
+    TOutcome AddUnderFault(TExtDictionaryAccessMode mode, const TWordSet& old, TFault fault,
+                           int operation) const
+    {
+        const auto language = Open(mode);
+        InjectFault(fault, operation);
+        const bool hasFailed = RaisedFileCause([&] { AddTo(*language, {"New"}); }).has_value();
+        const bool hasStruck = EndFault();
+        if (ListWords(*language) != (hasFailed ? old : With(old, {"New"}))) {
+            return Inconsistent;
+        }
+        // No lock is left behind, so the same processor can go on.
+        AddTo(*language, {*old.begin()});
+        return hasFailed ? Failed : hasStruck ? Survived : Unharmed;
+    }
+
+    void ExpectNoFaultToLoseAWord(TExtDictionaryAccessMode mode, const TWordSet& old, TFault fault) const
+    {
+        const std::string before = ReadFile();
+        int operation = 0;
+        for (int outcome = Failed; outcome != Unharmed; operation++) {
+            WriteFile(before);
+            // Otherwise the slot of the new words would be found built.
+            Vexo::FileSystem::Remove(cache.Path(u".index"));
+            outcome = WaitFor(StartProcess([&] { return AddUnderFault(mode, old, fault, operation); }));
+            ASSERT_THAT(outcome, testing::AnyOf(Unharmed, Survived, Failed, -SIGKILL)) << operation;
+
+            const auto language = Open(mode);
+            const TWordSet found = ListWords(*language);
+            const bool mayBeOld = outcome != Unharmed && outcome != Survived;
+            ASSERT_TRUE(found == With(old, {"New"}) || (mayBeOld && found == old)) << operation;
+            AddTo(*language, {"next"});
+            ASSERT_TRUE(ListWords(*language) == With(found, {"next"})) << operation;
+        }
+        EXPECT_GT(operation, 10) << "The operations are not intercepted.";
+    }
+};
+
+TEST_F(CSharingTest, TheWordsOfAllProcessesAndProcessorsSurvive)
+{
+    std::vector<pid_t> children;
+    TWordSet all;
+    for (const char* const prefix : {"a", "b", "c", "d", "e"}) {
+        all = With(all, NumberedWords(prefix, 15));
+    }
+    for (const char* const prefix : {"a", "b", "c"}) {
+        children.push_back(StartProcess([&] { return AddOneByOne(NumberedWords(prefix, 15)); }));
+    }
+    {
+        const std::jthread other([&] { AddOneByOne(NumberedWords("d", 15)); });
+        AddOneByOne(NumberedWords("e", 15));
+    }
+    for (const pid_t child : children) {
+        EXPECT_EQ(WaitFor(child), 0);
+    }
+    EXPECT_EQ(ListWords(*Open()), all);
+}
+
+TEST_F(CSharingTest, AWriterExcludesOthersUntilItLetsGo)
+{
+    Build({"blorf"});
+    const auto first = Open();
+    const auto second = Open();
+    {
+        const CExtDictionaryManager::CWriteLock lock(
+            dynamic_cast<CExtDictionaryManager&>(*first->GetLanguageData().GetUserDictionarySource()));
+        first->ReloadUserDictionary();
+        EXPECT_FILE_ERROR(AddTo(*first, {"lost"}), TFileCause::SharingViolation);
+        EXPECT_FILE_ERROR(AddTo(*second, {"lost"}), TFileCause::SharingViolation);
+        AddTo(*second, {});
+    }
+    AddTo(*second, {"zorb"});
+    AddTo(*first, {"NATO"});
+    EXPECT_EQ(ListWords(*first), (TWordSet{"blorf", "zorb", "NATO"}));
+}
+
+TEST_F(CSharingTest, AReadOnlyFolderCanBeReadButNotChanged)
+{
+    dataPath = u"";
+    Build({"blorf"});
+    const std::string folderName = Vexo::ToUtf8(folder.Path());
+    ASSERT_EQ(chmod(Vexo::ToUtf8(path).c_str(), 0444) | chmod(folderName.c_str(), 0555), 0);
+    EXPECT_EQ(WaitFor(StartProcess([&] {
+                  // Permissions don't bind the superuser.
+                  constexpr uid_t Nobody = 65534;
+                  Vexo::Assert(geteuid() != 0 || setuid(Nobody) == 0);
+                  const auto language = Open();
+                  const bool isRefused = RaisedFileCause([&] { AddTo(*language, {"zorb"}); }).has_value();
+                  return isRefused && ListWords(*language) == TWordSet{"blorf"} ? 0 : 1;
+              })),
+              0);
+    chmod(folderName.c_str(), 0700);
+}
+
+TEST_F(CSharingTest, NoFaultInAnUpdateOfAMappedFileLosesAWord)
+{
+    const TWordSet old{"blorf", "NATO"};
+    for (const TFault fault : {TFault::FailOnce, TFault::FailFromThen, TFault::Kill}) {
+        Build(old, TUserDictionaryForm::Compiled);
+        ExpectNoFaultToLoseAWord(TExtDictionaryAccessMode::Exclusive, old, fault);
+    }
+}
+
+class CCachedUpdateTest : public CSharingTest, public testing::WithParamInterface<TFault> {};
+
+TEST_P(CCachedUpdateTest, NoFaultLosesAWord)
+{
+    const TWordSet old = NumberedWords("w", 1001);
+    Build(old);
+    ExpectNoFaultToLoseAWord(TExtDictionaryAccessMode::Shared, old, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CCachedUpdateTest,
+                         testing::Values(TFault::FailOnce, TFault::FailFromThen, TFault::Kill));
+
+} // namespace
+} // namespace Morphology
