@@ -21,7 +21,8 @@ show "Find the lemma and the grammar of a word:" English analyse went mice
 show "The same in any language:" Russian analyse людей
 show "Generate every form of a word:" German forms Haus
 show "Check spelling and letter case:" English check Paris paris pariss
-lines=3 show "Guess at a word that is in no dictionary:" English guess blorfed
+lines=3 show "Take compounds apart:" German split Haustür Arbeitszeit
+show "Guess at a word that is in no dictionary:" English guess blorfed
 show "Add a word to your own dictionary:" English add Blorf
 show "From now on it is known:" English check Blorf blorf
 show "List your own words:" English words

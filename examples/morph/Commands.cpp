@@ -67,6 +67,35 @@ void Guess(ILanguageProcessor& language, std::u16string_view word)
     PrintReadings(word, forms);
 }
 
+/// A simple word as it is, and a compound as "(Haus+Tür)+Schlüssel" or "Arbeit+s+Zeit".
+Vexo::CUnicodeString ShowParts(const IForm& form, bool isInner = false)
+{
+    CFormPart part;
+    if (!form.GetFormPart(part)) {
+        return form.GetText();
+    }
+    Vexo::CUnicodeString text = ShowParts(*part.left, /*isInner=*/true);
+    if (part.linkingLetter != 0) {
+        text += u'+';
+        text += part.linkingLetter;
+    }
+    text = Vexo::Concat({text, u"+", ShowParts(*part.right, /*isInner=*/true)});
+    return isInner ? Vexo::Concat({u"(", text, u")"}) : text;
+}
+
+void Split(ILanguageProcessor& language, std::u16string_view word)
+{
+    TFormArray forms;
+    language.Analyse(word, {TAnalysisFlag::NoDictionaryForms, TAnalysisFlag::OneFormPerStem}, forms);
+    TStringArray shown;
+    for (const auto& form : forms) {
+        const auto parts = ShowParts(*form);
+        if (form->GetVariantFlags(0).Has(TVariantFlag::Compound) && !shown.Has(parts)) {
+            Print(word, {shown.Add(parts)});
+        }
+    }
+}
+
 /// Hands words to the engine, and notes those that it turns down.
 class CNewWords final : public IEnumWordForms, public IRejectedWordCallback {
 public:
@@ -136,6 +165,7 @@ constexpr CCommand Commands[] = {
     {"forms", "each form, with its grammar value, of the words that have this lemma", Forms},
     {"check", "\"known\", \"case\" (known in another letter case) or \"unknown\"", Check},
     {"guess", "as analyse, but guessed from the ending; the likeliest first", Guess},
+    {"split", "each way to join the word from known words", Split},
     {"add", "\"added\" (to the user dictionary), \"too long\" or \"unusable\"", nullptr, nullptr, Add},
     {"words", "the user dictionary, one word a line; takes no words", nullptr, Words},
 };

@@ -209,9 +209,7 @@ void DeriveModel(CModelWriter& model, const CLexicon& lexicon, std::vector<CWord
     AddGrammar(model.Grammar(), lexicon);
     AddParadigms(model, lexicon, classes, options);
     if (options.joinsWithHyphen) {
-        // A part is only taken if its part of speech is listed.
-        const CCompoundPartSpec anyWord{.values = lexicon.GetCategories()[PartOfSpeechCategory].grammemes};
-        model.AddCompositeRule({.name = u"Hyphen", .left = anyWord, .right = anyWord, .linkingLetter = u'-'});
+        model.AddCompositeRule({.name = u"Hyphen", .linkingLetter = u'-'});
     }
     if (options.joinsNouns) {
         AddNounRules(model, lexicon, options.nounLinkingLetters);

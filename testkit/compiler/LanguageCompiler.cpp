@@ -6,6 +6,7 @@
 #include "testkit/compiler/DerivedModel.h"
 #include "testkit/compiler/GuessScores.h"
 #include "testkit/compiler/Misprints.h"
+#include "text/Normalization.h"
 #include "vexo/io/FileSystem.h"
 
 namespace TestKit {
@@ -111,6 +112,20 @@ std::vector<const CLexicon::CLexeme*> AddLexemes(CLanguageFileWriter& file, cons
     return held;
 }
 
+/// Any form may end the word, and any may follow it.
+void ListCompoundParts(CLanguageFileWriter& file, TLanguageId language, const CLexicon& lexicon)
+{
+    constexpr int BeforeForm = 0;
+    constexpr int AtEnd = 1;
+    file.SetSetAutomaton(
+        {{BeforeForm}, {AtEnd}, {{.entrySet = {BeforeForm}, .exitSet = {BeforeForm, AtEnd}}}});
+    for (const CLexicon::CLexeme& lexeme : lexicon.GetLexemes()) {
+        for (const CLexicon::CForm& form : lexeme.forms) {
+            file.AddTrieWord(NormalizeWordInLanguage(lexicon.GetText(form), language), /*transition=*/0);
+        }
+    }
+}
+
 } // namespace
 
 CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId language, const CLexicon& lexicon,
@@ -133,6 +148,9 @@ CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId langua
     AddMisprints(file, language, lexicon, AddLexemes(file, lexicon, classes, options, report), options);
     if (options.scoresGuesses) {
         file.SetGuessScores(DeriveGuessScores(model, report.paradigmCount, classes));
+    }
+    if (options.listsCompoundParts) {
+        ListCompoundParts(file, language, lexicon);
     }
     if (options.extendFile) {
         options.extendFile(file);

@@ -36,6 +36,9 @@ struct CCompilerOptions {
     /// Nouns may be written together, directly or with one of `nounLinkingLetters` between them.
     bool joinsNouns = false;
     std::u16string nounLinkingLetters;
+    /// Lists every form in the trie of the compound automaton, which narrows the places where a word is
+    /// split. Words of a user dictionary, and words spelled without their accents, then join no compound.
+    bool listsCompoundParts = false;
 
     /// Unknown words may be guessed to be of these parts of speech.
     std::vector<std::u16string> guessedPartsOfSpeech{u"Noun", u"Verb", u"Adjective", u"Adverb",

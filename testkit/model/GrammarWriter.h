@@ -51,6 +51,7 @@ public:
     Morphology::CPackedGrammarValue Value(std::u16string_view text) const;
     std::vector<Morphology::CPackedGrammarValue> Values(const TNames& texts) const;
     int GetCategory(std::u16string_view name) const;
+    const TNames& GetValueNames(int category) const { return categories[category].values; }
     Morphology::CGrammeme GetGrammeme(std::u16string_view name) const;
     std::optional<Morphology::CGrammeme> FindGrammeme(std::u16string_view name) const;
 

@@ -58,9 +58,9 @@ struct CParadigmSpec {
 };
 
 struct CCompoundPartSpec {
-    /// The part must say all that one of these says. The empty value accepts any part that is given as a
-    /// form, but the analysis of a word takes only parts whose part of speech is listed.
-    TNames values{u""};
+    /// The part must say all that one of these says. The analysis of a word takes only parts whose part of
+    /// speech is listed. Unless given: the empty value, and each part of speech that the grammar has so far.
+    TNames values{};
     /// What the part is when the forms of the compound are generated.
     std::u16string sideValue{};
     uint16_t includingTemplateId = Morphology::AnyWordTemplateId;

@@ -32,6 +32,14 @@ uint32_t ToCaseClass(std::optional<TCaseMode> mode)
     return mode ? static_cast<uint32_t>(*mode) : CCompositeRule::AnyCaseClass;
 }
 
+TNames GetAnyPartValues(const CGrammarWriter& grammar)
+{
+    TNames values = grammar.GetValueNames(PartOfSpeechCategory);
+    // The first is the undefined part of speech.
+    values.front().clear();
+    return values;
+}
+
 } // namespace
 
 CModelWriter::CModelWriter(TLanguageId language) : language(language)
@@ -158,7 +166,8 @@ int CModelWriter::AddCompositeRule(const CCompositeRuleSpec& spec)
 void CModelWriter::SetPart(CCompositeRuleRecord& record, TCompoundSide side, const CCompoundPartSpec& spec)
 {
     const auto index = static_cast<size_t>(side);
-    record.valueListOffsets[index] = AddValueList(spec.values);
+    record.valueListOffsets[index] =
+        AddValueList(spec.values.empty() ? GetAnyPartValues(grammar) : spec.values);
     record.sideValues[index] = Value(spec.sideValue);
     record.spellings[index] = {spec.includingTemplateId, spec.excludingTemplateId};
     record.flags |= CCompositeRuleRecord::RequiredCaseClass[index].Make(ToCaseClass(spec.caseClass)) |
