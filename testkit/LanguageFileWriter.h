@@ -47,7 +47,7 @@ public:
     /// Adds a stem as it is.
     void AddStem(const Morphology::CStem& stem, TKind kind = TKind::Main);
 
-    /// Adds a key to the word-form index, with its packed attributes.
+    /// Adds a key to the word-form index, with an entry from `CWordFormAttributes::Pack`.
     void AddWordForm(std::u16string_view text, uint32_t entry);
     /// The key of a leaf that is not forward is the reversed end of a word.
     void AddMisprint(std::u16string_view key, const Morphology::CMisprintLeaf& leaf);

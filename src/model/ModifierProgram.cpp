@@ -4,14 +4,14 @@ namespace Morphology {
 
 bool CModifierProgramIterator::GetNext(CModifierProgram& program)
 {
-    if (rest.IsEmpty()) {
+    if (!rest.Contains(0, SizeOf<CModifierProgramRecord>)) {
         return false;
     }
     const auto record = rest.Read<CModifierProgramRecord>(0);
-    const auto steps = rest.Table<CModifierStep>(sizeof(record), record.stepCount);
-    for (const CModifierStep step : steps) {
-        CheckModel(step.opcode <= TModifierOpcode::Insert);
+    if (record.stepCount < 0 || !rest.Contains(sizeof(record), record.stepCount * SizeOf<CModifierStep>)) {
+        return false;
     }
+    const auto steps = rest.Table<CModifierStep>(sizeof(record), record.stepCount);
     program = {record.anchorLetter, record.type, steps};
     rest = rest.From(SizeOf<CModifierProgramRecord> + steps.View().Size());
     return true;

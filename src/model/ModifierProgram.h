@@ -48,7 +48,8 @@ class CModifierProgramIterator {
 public:
     explicit CModifierProgramIterator(CByteView programs) : rest(programs) {}
 
-    /// False after the last program. The steps of a program that is handed out all have valid opcodes.
+    /// False after the last program; a record that doesn't fit into the table ends the list. Opcodes are not
+    /// checked.
     bool GetNext(CModifierProgram& program);
 
 private:

@@ -6,6 +6,7 @@
 #include "language/KyzFormat.h"
 #include "model/ModelHeader.h"
 #include "morphology/Version.h"
+#include "recognition/RecognitionRequestProcessor.h"
 
 namespace Morphology {
 
@@ -34,6 +35,7 @@ void ModuleTerminate()
 
 constexpr Vexo::CCreatableClass Classes[] = {
     {EngineObjectName, CreateMorphoSession},
+    {RecognitionObjectName, CreateRecognitionRequestProcessor},
 };
 
 constexpr Vexo::CModuleDescription Description{
