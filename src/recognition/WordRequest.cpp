@@ -27,7 +27,8 @@ void CWordRequest::Run()
     const auto isUserDictionaryOnly = [](const auto& language) {
         return language->GetLanguageData().IsUserDictionaryOnly();
     };
-    if (pattern.GetLanguages().size() > 1 && std::ranges::none_of(pattern.GetLanguages(), isUserDictionaryOnly)) {
+    if (pattern.GetLanguages().size() > 1 &&
+        std::ranges::none_of(pattern.GetLanguages(), isUserDictionaryOnly)) {
         RunPass(Split);
     }
     if (pattern.GetCacheDictionary() != nullptr) {
@@ -151,7 +152,12 @@ void CWordRequest::Analyse(const CLanguageData& data, std::u16string_view spelli
         language == Ulmar::Languages::Arabic
             ? CPreparedWord(Ulmar::Unicode::DropOptionalVowels(spelling, language), data, flags)
             : CPreparedWord(spelling, data, flags);
-    CLanguageMorphoAnalyser(word).Analyse(forms);
+    // The forms of another language must not count as this one's first success.
+    TFormArray ownForms;
+    CLanguageMorphoAnalyser(word).Analyse(ownForms);
+    for (Vexo::CPtr<IForm>& form : ownForms) {
+        forms.Add(std::move(form));
+    }
 }
 
 void CWordRequest::RecognizeNumber(std::u16string_view spelling)
@@ -190,7 +196,8 @@ bool CWordRequest::SplitAt(std::u16string_view spelling, int position, int wordI
             continue;
         }
         for (const auto& right : pattern.GetLanguages()) {
-            if (right != left && AnalysePart(right->GetLanguageData(), spelling.substr(position + 1), rightForms)) {
+            if (right != left &&
+                AnalysePart(right->GetLanguageData(), spelling.substr(position + 1), rightForms)) {
                 const CSplitWord split{.wordIndexes = {wordIndex},
                                        .position = position,
                                        .separators = spelling.substr(position, 1),
@@ -204,14 +211,13 @@ bool CWordRequest::SplitAt(std::u16string_view spelling, int position, int wordI
 }
 
 /// Replaces the contents of `partForms`, and tells whether there is any.
-bool CWordRequest::AnalysePart(const CLanguageData& data, std::u16string_view part, TFormArray& partForms) const
+bool CWordRequest::AnalysePart(const CLanguageData& data, std::u16string_view part,
+                               TFormArray& partForms) const
 {
     partForms.DeleteAll();
-    if (!data.GetAlphabet().ContainsAll(part)) {
-        return false;
-    }
     const CPreparedWord word(part, data, pattern.GetAnalysisFlags());
-    if (word.IsAnalysable()) {
+    // The alphabet is that of the dictionaries' keys: it need have neither capitals nor syllables.
+    if (word.IsAnalysable() && data.GetAlphabet().ContainsAll(word.GetLowerCase())) {
         CDictionaryFormMorphoAnalyser(word, word.GetFlags()).Analyse(partForms);
     }
     return !partForms.IsEmpty();
