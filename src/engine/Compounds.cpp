@@ -59,8 +59,8 @@ bool CLanguageProcessor::CheckCompoundParts(std::u16string_view leftText, const 
         return false;
     }
     Vexo::Assert(left != nullptr || right != nullptr);
-    return CCompoundFormMorphoChecker(*data).JoinParts(ToPart(*data, leftText, left),
-                                                       ToPart(*data, rightText, right), linkingLetter, nullptr);
+    return CCompoundFormMorphoChecker(*data).JoinParts(
+        ToPart(*data, leftText, left), ToPart(*data, rightText, right), linkingLetter, nullptr);
 }
 
 void CLanguageProcessor::AnalysePrefixes(std::u16string_view text, TAnalysisFlags flags,

@@ -32,7 +32,8 @@ bool MayHaveCompounds(const CCompositeWord& word)
 
 bool MayBeginCompound(const CCompositePartArc& arc, int wordLength)
 {
-    const bool lacksLetter = arc.stem != nullptr && arc.stem->attributes.needsLinkingLetter && arc.trailingLetter == 0;
+    const bool lacksLetter =
+        arc.stem != nullptr && arc.stem->attributes.needsLinkingLetter && arc.trailingLetter == 0;
     return arc.end != wordLength && !lacksLetter;
 }
 
@@ -85,7 +86,8 @@ void DistributeResults(const CCompositeWord& word, const TPartArcs& results, std
             }
         }
         caseFilter.Filter(forms, firstIndex);
-        counts[static_cast<int>(std::ranges::find(lengths, length) - lengths.begin())] = forms.Size() - firstIndex;
+        counts[static_cast<int>(std::ranges::find(lengths, length) - lengths.begin())] =
+            forms.Size() - firstIndex;
     }
 }
 

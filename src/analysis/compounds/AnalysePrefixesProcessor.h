@@ -14,8 +14,8 @@ public:
 
     /// Replaces `forms` by the results, shortest first, and `counts` by their number for each length.
     ///
-    /// The lengths count the letters of the prepared text, and must not decrease. One that is repeated, below 1,
-    /// or beyond the text or `MaxWordLength` has no results.
+    /// The lengths count the letters of the prepared text, and must not decrease. One that is repeated, below
+    /// 1, or beyond the text or `MaxWordLength` has no results.
     void Run(std::u16string_view text, std::span<const int> lengths, TFormArray& forms,
              Vexo::CArray<int>& counts) const;
 

@@ -9,8 +9,8 @@
 
 namespace Morphology {
 
-/// Parts are joined two by two, in passes. Each pass must be able to halve the number of parts, and so this is
-/// the most that the word may still need before each.
+/// Parts are joined two by two, in passes. Each pass must be able to halve the number of parts, and so this
+/// is the most that the word may still need before each.
 inline constexpr std::array PassPartLimits{16, 8, 4, 2};
 /// Joining stops when it has made about so many arcs.
 inline constexpr int MaxJoinCount = 10000;
@@ -76,7 +76,8 @@ private:
 
     int64_t CountParts(const TArc& left, const TArc& right) const
     {
-        return int64_t{minPartCounts[left.begin]} + 2 + minPartCounts[lastPosition] - minPartCounts[right.end];
+        return int64_t{minPartCounts[left.begin]} + 2 + minPartCounts[lastPosition] -
+               minPartCounts[right.end];
     }
 };
 

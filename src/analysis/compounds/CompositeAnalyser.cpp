@@ -33,13 +33,14 @@ int CountExpandedParts(const CCompositePartArc& arc)
     return arc.matchFlags.Has(TVariantFlag::CompoundLetterExpanded) ? 1 : 0;
 }
 
-/// A dictionary may have a word both with a compound letter and with that letter spelled out. Of equal results
-/// the one that is closest to the word stays, else the first.
+/// A dictionary may have a word both with a compound letter and with that letter spelled out. Of equal
+/// results the one that is closest to the word stays, else the first.
 TPartArcs DropExpandedDuplicates(const TPartArcs& results)
 {
     TPartArcs kept;
     for (CCompositePartArc* const result : results) {
-        const auto equal = std::ranges::find_if(kept, [&](auto* other) { return AreEqualResults(*other, *result); });
+        const auto equal =
+            std::ranges::find_if(kept, [&](auto* other) { return AreEqualResults(*other, *result); });
         if (equal == kept.end()) {
             kept.Add(result);
         } else if (CountExpandedParts(**equal) > CountExpandedParts(*result)) {

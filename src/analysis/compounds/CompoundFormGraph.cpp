@@ -23,7 +23,8 @@ bool StemAllowsSide(const CInternalForm& form, TCompoundSide side)
 
 } // namespace
 
-CCompoundFormGraph::CCompoundFormGraph(const CPreparedWord& word, std::span<const CGrammarValue> requiredValues)
+CCompoundFormGraph::CCompoundFormGraph(const CPreparedWord& word,
+                                       std::span<const CGrammarValue> requiredValues)
     : word(word),
       requiredValues(requiredValues),
       rules(GetRequiredModel(word.GetLanguageData())),
@@ -112,7 +113,8 @@ void CCompoundFormGraph::AddArc(CInternalForm& form, int begin, int textEnd, cha
 {
     const int end = textEnd + (trailingLetter != 0 ? 1 : 0);
     if (!coveredEnds.Has(end)) {
-        CCompoundArc arc{&form, begin, end, GetLinkingLetter(begin - 1), trailingLetter, end == word.Length()};
+        CCompoundArc arc{
+            &form, begin, end, GetLinkingLetter(begin - 1), trailingLetter, end == word.Length()};
         if (!arc.FindMatchingRules(rules) && !reached.Has(end)) {
             return;
         }
@@ -141,7 +143,8 @@ CInternalFormArray CCompoundFormGraph::Merge(TMergeKind kind)
             }
         }
         const bool isLastPass = kind == TMergeKind::Final && partLimit == PassPartLimits.back();
-        pairing.RunPass(partLimit, arcCount, [&](CArc& left, CArc& right) { JoinArcs(left, right, isLastPass); });
+        pairing.RunPass(partLimit, arcCount,
+                        [&](CArc& left, CArc& right) { JoinArcs(left, right, isLastPass); });
         if (arcCount >= MaxJoinCount || HasEnough() || pendingArcs.IsEmpty()) {
             break;
         }
@@ -161,7 +164,8 @@ void CCompoundFormGraph::JoinArcs(CArc& left, CArc& right, bool isLastPass)
         (left.IsFake() && right.IsFake()) || (!isWhole && (isLastPass || HasEnough()))) {
         return;
     }
-    for (int position = std::max(left.firstLeftRule, right.firstRightRule); position < rules.Size(); position++) {
+    for (int position = std::max(left.firstLeftRule, right.firstRightRule); position < rules.Size();
+         position++) {
         if (!CanJoinUnderRule(rules[position], left, right)) {
             continue;
         }
@@ -171,23 +175,26 @@ void CCompoundFormGraph::JoinArcs(CArc& left, CArc& right, bool isLastPass)
         }
         arcCount++;
         if (!isWhole) {
-            pendingArcs.Add(arena.New<CArc>(CCompoundArc{std::move(compound), left.begin, right.end,
-                                                         left.leadingLetter, right.trailingLetter, right.isAtEnd}));
-        } else if (word.GetFlags().Has(TAnalysisFlag::AllowMarkedValues) || !compound->AreAllVariantsMarked()) {
+            pendingArcs.Add(
+                arena.New<CArc>(CCompoundArc{std::move(compound), left.begin, right.end, left.leadingLetter,
+                                             right.trailingLetter, right.isAtEnd}));
+        } else if (word.GetFlags().Has(TAnalysisFlag::AllowMarkedValues) ||
+                   !compound->AreAllVariantsMarked()) {
             compounds.Add(std::move(compound));
         }
     }
 }
 
-bool CCompoundFormGraph::CanJoinUnderRule(const CCompositeRule& rule, const CArc& left, const CArc& right) const
+bool CCompoundFormGraph::CanJoinUnderRule(const CCompositeRule& rule, const CArc& left,
+                                          const CArc& right) const
 {
     const bool isWhole = left.begin == 0 && right.isAtEnd;
     if (isWhole ? !GivesRequiredValue(rule) : !rule.JoinsInsideWord()) {
         return false;
     }
     // A linking letter joins all that stands between it and the next ones.
-    return rule.GetLinkingLetter() == 0 ||
-           ((left.begin == 0 || reachedByLetter.Has(left.begin)) && (right.isAtEnd || right.trailingLetter != 0));
+    return rule.GetLinkingLetter() == 0 || ((left.begin == 0 || reachedByLetter.Has(left.begin)) &&
+                                            (right.isAtEnd || right.trailingLetter != 0));
 }
 
 bool CCompoundFormGraph::GivesRequiredValue(const CCompositeRule& rule) const
@@ -224,12 +231,13 @@ CInternalForm* CCompoundFormGraph::GetPart(CArc& arc, int rulePosition, TCompoun
 Vexo::CPtr<CInternalForm> CCompoundFormGraph::Join(int rulePosition, CArc& left, CArc& right)
 {
     CInternalForm* const leftPart = GetPart(left, rulePosition, TCompoundSide::Left);
-    CInternalForm* const rightPart = leftPart != nullptr ? GetPart(right, rulePosition, TCompoundSide::Right) : nullptr;
+    CInternalForm* const rightPart =
+        leftPart != nullptr ? GetPart(right, rulePosition, TCompoundSide::Right) : nullptr;
     if (rightPart == nullptr) {
         return nullptr;
     }
-    auto compound =
-        Vexo::MakePtr<CCompoundForm>(word.GetLanguageData(), leftPart, rightPart, rules.GetRuleIndex(rulePosition));
+    auto compound = Vexo::MakePtr<CCompoundForm>(word.GetLanguageData(), leftPart, rightPart,
+                                                 rules.GetRuleIndex(rulePosition));
     if (!compound->BuildVariants(TPartMarks::Respect)) {
         return nullptr;
     }

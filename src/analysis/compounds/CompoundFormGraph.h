@@ -11,8 +11,8 @@ enum class TUnknownText { Skip, Keep };
 /// After a tentative merge more parts may be added, and merged again.
 enum class TMergeKind { Tentative, Final };
 
-/// The forms that were found in a word, each where it stands, and their joining into compounds. One thread uses
-/// it.
+/// The forms that were found in a word, each where it stands, and their joining into compounds. One thread
+/// uses it.
 class CCompoundFormGraph {
 public:
     /// The word has at most `MaxWordLength` letters, and its language has a model. Both arguments outlive it.

@@ -78,7 +78,8 @@ bool CCompoundFormMorphoAnalyser::MayHaveParts() const
     return word.Length() > 1 && word.IsAnalysable() && word.GetLanguageData().GetLanguageModel() != nullptr;
 }
 
-CInternalFormArray FindCompoundsOfWord(const CLanguageData& data, TAnalysisFlags flags, std::u16string_view word,
+CInternalFormArray FindCompoundsOfWord(const CLanguageData& data, TAnalysisFlags flags,
+                                       std::u16string_view word,
                                        std::span<const CGrammarValue> requiredValues)
 {
     const CPreparedWord prepared(word, data, flags);

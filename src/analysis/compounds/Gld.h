@@ -7,9 +7,9 @@
 
 namespace Morphology {
 
-/// A graph whose nodes are the positions of a word, and whose arcs are stretches of it: records with a `begin`
-/// and a greater `end`. It owns no arc, and its nodes live in an arena. The arcs of a node stay in the order
-/// of their addition. One thread uses it.
+/// A graph whose nodes are the positions of a word, and whose arcs are stretches of it: records with a
+/// `begin` and a greater `end`. It owns no arc, and its nodes live in an arena. The arcs of a node stay in
+/// the order of their addition. One thread uses it.
 template<class TArc>
 class CGLD {
 public:

@@ -26,9 +26,9 @@ void CArcToFormConvertor::AddForms(const CCompositePartArc& arc, bool allowsMark
         AddCompoundForms(arc, allowsMarked, forms);
         break;
     case TPartArcKind::Template:
-        forms.Append(Vexo::MakePtr<CTemplateForm>(word.GetLanguageData(),
-                                                  word.word.GetWritten().substr(arc.begin, arc.GetTextLength()),
-                                                  arc.templateIndex));
+        forms.Append(Vexo::MakePtr<CTemplateForm>(
+            word.GetLanguageData(), word.word.GetWritten().substr(arc.begin, arc.GetTextLength()),
+            arc.templateIndex));
         break;
     }
 }
@@ -38,7 +38,8 @@ void CArcToFormConvertor::AddDictionaryForms(const CCompositePartArc& arc, bool 
 {
     int textLength = arc.GetTextLength();
     if (word.word.GetLanguage() == Ulmar::Languages::Korean) {
-        textLength = Ulmar::Unicode::ComposeHangul(word.word.GetWritten().substr(arc.begin, textLength)).Length();
+        textLength =
+            Ulmar::Unicode::ComposeHangul(word.word.GetWritten().substr(arc.begin, textLength)).Length();
     }
     TAnalysisFlags flags = word.flags;
     flags.Set(TAnalysisFlag::AllowMarkedValues, allowsMarked);
@@ -72,7 +73,9 @@ CArcToFormConvertor::TPartForms CArcToFormConvertor::GetPartForms(const CComposi
         AddForms(part, /*allowsMarked=*/true, forms);
         formsOfParts.Add(&part, std::move(forms));
     }
-    const auto fits = [&](const CFormVariant& variant) { return variant.value.MatchesAnyExactly(sideValues); };
+    const auto fits = [&](const CFormVariant& variant) {
+        return variant.value.MatchesAnyExactly(sideValues);
+    };
     TPartForms fitting;
     for (const auto& object : formsOfParts.Get(&part)) {
         auto* const form = static_cast<CInternalForm*>(object.Get());

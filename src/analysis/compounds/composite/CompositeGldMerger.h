@@ -4,11 +4,12 @@
 
 namespace Morphology {
 
-/// Joins the adjacent arcs of a word's graph under the composite rules, and the joined arcs again. Every way to
-/// bracket the parts is a result of its own. One thread uses it, once.
+/// Joins the adjacent arcs of a word's graph under the composite rules, and the joined arcs again. Every way
+/// to bracket the parts is a result of its own. One thread uses it, once.
 class CCompositeGldMerger {
 public:
-    CCompositeGldMerger(const CCompositeWord& word, TPartGraph& graph, const CCompositePartRuleChecker& checker)
+    CCompositeGldMerger(const CCompositeWord& word, TPartGraph& graph,
+                        const CCompositePartRuleChecker& checker)
         : word(word), graph(graph), checker(checker)
     {}
 

@@ -37,7 +37,8 @@ TCaseMode JoinCaseClasses(const CCompositeRule& rule, TCaseMode left, TCaseMode 
 bool FitsKind(TPartArcKind kind, TRequiredPartKind required)
 {
     return required == TRequiredPartKind::Any ||
-           kind == (required == TRequiredPartKind::Compound ? TPartArcKind::Joined : TPartArcKind::Dictionary);
+           kind ==
+               (required == TRequiredPartKind::Compound ? TPartArcKind::Joined : TPartArcKind::Dictionary);
 }
 
 bool FitsLinkingLetter(const CCompositePartArc& arc, char16_t ruleLetter, TCompoundSide side)
@@ -117,8 +118,8 @@ bool CCompositePartRuleChecker::HasSideValue(const CCompositePartArc& arc, const
     });
 }
 
-/// Whether the place of the two in the word suits the rule. A rule without a linking letter binds more tightly
-/// than one with it.
+/// Whether the place of the two in the word suits the rule. A rule without a linking letter binds more
+/// tightly than one with it.
 bool CCompositePartRuleChecker::CanJoinUnderRule(int rulePosition, const CCompositeRule& rule,
                                                  CCompositePartArc& left, CCompositePartArc& right) const
 {

@@ -5,8 +5,8 @@
 
 namespace Morphology {
 
-/// Tests the part arcs of one word against the composite rules, and joins them. A rule is named by its position
-/// among the applicable ones. It notes in the arcs what it learns of them. One thread uses it.
+/// Tests the part arcs of one word against the composite rules, and joins them. A rule is named by its
+/// position among the applicable ones. It notes in the arcs what it learns of them. One thread uses it.
 class CCompositePartRuleChecker {
 public:
     CCompositePartRuleChecker(const CCompositeWord& word, const CApplicableRules& rules,

@@ -60,7 +60,8 @@ const CEndingSet& CDictionaryArcFinder::GetEndings(int position)
     if (!hasInflexion || position == 0 ||
         (position == word.Length() && searchFlags.Has(TAnalysisFlag::ExactVowels))) {
         endings->ResetToEmptyEnding();
-    } else if (const CIndexTree* const tree = word.GetLanguageData().GetIndexTree(TLanguageDataPart::Endings)) {
+    } else if (const CIndexTree* const tree =
+                   word.GetLanguageData().GetIndexTree(TLanguageDataPart::Endings)) {
         CDictionaryPrefixesFinder::FindPrefixEntries(*tree, GetRest(position), *endings);
     }
     endingsAt[position] = endings;
@@ -87,15 +88,7 @@ void CDictionaryArcFinder::SearchDictionary(const CStemDictionary& dictionary, i
                                                               dictionary.GetAttributes(entry), &dictionary);
                 }
                 if (MayCover(stem->attributes, begin, end)) {
-                    AddArcs({.begin = begin,
-                             .end = end,
-                             .leadingLetter = word.GetLinkingLetter(begin - 1),
-                             .caseClass = GetCaseClass(stem->attributes),
-                             .candidates = MakeCandidates(stem->attributes, ending.endingId),
-                             .stem = stem,
-                             .endingId = ending.endingId,
-                             .matchFlags = match.flags | ending.flags},
-                            arcs);
+                    AddArcs(*stem, ending.endingId, match.flags | ending.flags, begin, end, arcs);
                 }
             }
         }
@@ -113,7 +106,8 @@ bool CDictionaryArcFinder::AgreeOnKana(int begin, const CPrefixMatch& match, con
     if (!(match.flags | ending.flags).Has(TVariantFlag::KatakanaAsHiragana)) {
         return true;
     }
-    return std::ranges::none_of(word.word.GetLowerCase().substr(begin, match.length + ending.length), IsHiragana);
+    return std::ranges::none_of(word.word.GetLowerCase().substr(begin, match.length + ending.length),
+                                IsHiragana);
 }
 
 bool CDictionaryArcFinder::TakesEnding(int inflexionSetId, int endingId) const
@@ -157,11 +151,23 @@ CCompositeCandidateList CDictionaryArcFinder::MakeCandidates(const CStemAttribut
     return CCompositeCandidateList::Make(*model, values, arena);
 }
 
-/// A word before a linking letter is a part both without it and with it.
-void CDictionaryArcFinder::AddArcs(const CCompositePartArc& arc, TPartArcs& arcs)
+void CDictionaryArcFinder::AddArcs(const CCompositeStemCandidate& stem, int endingId,
+                                   TVariantFlags matchFlags, int begin, int end, TPartArcs& arcs)
 {
-    arcs.Add(arena.New<CCompositePartArc>(arc));
-    if (word.linkingPositions.Has(arc.end) && word.splitPositions.Has(arc.end + 1)) {
+    CCompositePartArc& arc = *arcs.Add(
+        arena.New<CCompositePartArc>(CCompositePartArc{.begin = begin,
+                                                       .end = end,
+                                                       .leadingLetter = word.GetLinkingLetter(begin - 1),
+                                                       .caseClass = GetCaseClass(stem.attributes),
+                                                       .stem = &stem,
+                                                       .endingId = endingId,
+                                                       .matchFlags = matchFlags}));
+    // The whole word joins nothing, and only shows in how few parts it can be covered.
+    if (word.isPrefixMode || end - begin < word.Length()) {
+        arc.candidates = MakeCandidates(stem.attributes, endingId);
+    }
+    // A word before a linking letter is a part both without it and with it.
+    if (word.linkingPositions.Has(end) && word.splitPositions.Has(end + 1)) {
         CCompositePartArc* const linked = arcs.Add(arena.New<CCompositePartArc>(arc));
         linked->trailingLetter = word.GetLinkingLetter(linked->end++);
     }

@@ -34,7 +34,8 @@ private:
     bool TakesEnding(int inflexionSetId, int endingId) const;
     bool MayCover(const CStemAttributes& attributes, int begin, int end) const;
     CCompositeCandidateList MakeCandidates(const CStemAttributes& attributes, int endingId);
-    void AddArcs(const CCompositePartArc& arc, TPartArcs& arcs);
+    void AddArcs(const CCompositeStemCandidate& stem, int endingId, TVariantFlags matchFlags, int begin,
+                 int end, TPartArcs& arcs);
 };
 
 } // namespace Morphology

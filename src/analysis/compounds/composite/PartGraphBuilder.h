@@ -5,12 +5,12 @@
 
 namespace Morphology {
 
-/// Sets the positions where the word may be split: every inner one, unless the language has a state machine to
-/// tell. False when that cannot cut the word up. The word has at least two letters.
+/// Sets the positions where the word may be split: every inner one, unless the language has a state machine
+/// to tell. False when that cannot cut the word up. The word has at least two letters.
 bool FindSplitPositions(CCompositeWord& word, Vexo::CStackManager& arena);
 
-/// Finds the simple parts of a word, from its start on and as far as they follow one another. It holds the user
-/// dictionary, so it must live until the forms of the arcs are made. One thread uses it.
+/// Finds the simple parts of a word, from its start on and as far as they follow one another. It holds the
+/// user dictionary, so it must live until the forms of the arcs are made. One thread uses it.
 class CPartGraphBuilder {
 public:
     CPartGraphBuilder(const CCompositeWord& word, Vexo::CStackManager& arena)

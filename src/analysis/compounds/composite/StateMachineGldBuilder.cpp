@@ -10,8 +10,9 @@ CStateMachineGldBuilder::CStateMachineGldBuilder(const CCompositeWord& word, Vex
       trie(*word.GetLanguageData().GetFile().GetStateMachineTrie()),
       automaton(word.GetLanguageData().GetFile().GetSetAutomaton()),
       finalSet(automaton.GetFinalSet()),
-      templateLetters(word.flags.Has(TAnalysisFlag::NoTemplates) ? nullptr
-                                                                 : &word.GetLanguageData().GetTemplateLetters()),
+      templateLetters(word.flags.Has(TAnalysisFlag::NoTemplates)
+                          ? nullptr
+                          : &word.GetLanguageData().GetTemplateLetters()),
       templateStates(automaton.GetInitialSet() | finalSet),
       text(word.word.GetLowerCase()),
       graph(arena, word.Length()),

@@ -10,8 +10,8 @@
 namespace Morphology {
 
 /// Narrows the places where a word may be split, in a language whose file lists its forms in a trie and their
-/// possible sequences in an automaton. It cuts the word into such forms from left to right, and then goes back
-/// to keep the cuts from which the end was reached. One thread uses it, once.
+/// possible sequences in an automaton. It cuts the word into such forms from left to right, and then goes
+/// back to keep the cuts from which the end was reached. One thread uses it, once.
 class CStateMachineGldBuilder {
 public:
     /// The word has at least two letters, and its language has the trie.

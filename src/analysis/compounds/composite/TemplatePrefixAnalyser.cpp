@@ -63,7 +63,8 @@ void CTemplatePrefixAnalyser::MatchAffixes(int templateIndex)
     for (const int middleStart : prefixLengths) {
         const auto middleEnd =
             static_cast<int>(std::min(run.find_first_not_of(middleLetters[0], middleStart), run.size()));
-        longestRequested = std::max(longestRequested, MatchRequestedEnds(templateIndex, middleStart, middleEnd));
+        longestRequested =
+            std::max(longestRequested, MatchRequestedEnds(templateIndex, middleStart, middleEnd));
         longest = FindLongestMatch(suffixes, middleStart, middleEnd, std::max(longest, longestRequested));
     }
     if (longest > longestRequested) {
@@ -80,7 +81,8 @@ int CTemplatePrefixAnalyser::MatchRequestedEnds(int templateIndex, int middleSta
         if (length <= middleStart || length > middleEnd) {
             continue;
         }
-        for (const auto suffix : CGTemplatesList(model, model.GetWordTemplates()[templateIndex].suffixListId)) {
+        for (const auto suffix :
+             CGTemplatesList(model, model.GetWordTemplates()[templateIndex].suffixListId)) {
             if (text.substr(0, length).ends_with(suffix)) {
                 AddArcs(templateIndex, length);
                 longest = length;

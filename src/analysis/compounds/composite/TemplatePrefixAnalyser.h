@@ -11,7 +11,8 @@ namespace Morphology {
 class CTemplatePrefixAnalyser {
 public:
     /// The language has a model. The arcs are appended to `arcs`.
-    CTemplatePrefixAnalyser(const CCompositeWord& word, int begin, Vexo::CStackManager& arena, TPartArcs& arcs);
+    CTemplatePrefixAnalyser(const CCompositeWord& word, int begin, Vexo::CStackManager& arena,
+                            TPartArcs& arcs);
 
     /// Of the matches with one length and one grammar value, it keeps the first.
     void FindArcs();
