@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/EndingTries.h"
 #include "language/MappedKyzFile.h"
 #include "language/ThreadStripe.h"
 #include "language/UserDictionarySource.h"
@@ -49,6 +50,8 @@ public:
         return file.IsMapped() ? file.GetIndexTree(part) : nullptr;
     }
     const CIndexTree* GetWordFormIndex() const { return file.IsMapped() ? file.GetWordFormIndex() : nullptr; }
+    /// For the model of this data.
+    const CEndingTries& GetEndingTries() const { return endingTries; }
 
     /// The current version of the user dictionary, or null. Hold it for as long as one operation lasts.
     CUserDictionaryRef GetUserDictionary() const
@@ -82,6 +85,7 @@ private:
     const bool isUserDictionaryOnly;
     CMappedKyzFile file;
     const CMorphologicalLanguageModel* model = nullptr;
+    CEndingTries endingTries;
     /// Declared after the file, whose model it uses to the end.
     const std::unique_ptr<CUserDictionarySource> userDictionary;
 

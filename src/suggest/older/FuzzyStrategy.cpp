@@ -1,0 +1,149 @@
+#include "suggest/older/FuzzyStrategy.h"
+
+#include "forms/NumberForm.h"
+#include "forms/compounds/DoubleForm.h"
+#include "suggest/older/ErrorState.h"
+#include "ulmar/Languages.h"
+#include "ulmar/Unicode.h"
+#include "vexo/HashTable.h"
+
+namespace Morphology {
+
+namespace {
+
+/// In the order in which they are looked for.
+constexpr std::u16string_view Separators = u"/ -'";
+
+TCaseType GetCaseTypeOf(std::u16string_view word)
+{
+    CFormCase pattern;
+    pattern.InitFromWord(word);
+    switch (pattern.GetMode()) {
+    case TCaseMode::FirstUpper:
+        return TCaseType::Capitalized;
+    case TCaseMode::AllUpper:
+        return TCaseType::Upper;
+    default:
+        return TCaseType::Normal;
+    }
+}
+
+} // namespace
+
+CFuzzyStrategy::CFuzzyStrategy(const CLanguageData& data, std::u16string_view word, CCandidateMap& candidates)
+    : data(data),
+      word(word),
+      lowerCase(Ulmar::Unicode::ConvertToLowerCase(word, data.GetLanguage())),
+      caseType(GetCaseTypeOf(word)),
+      candidates(candidates)
+{}
+
+void CFuzzyStrategy::Run(bool splitsAtSeparator)
+{
+    if (lowerCase.Length() > CFuzzyPattern::MaxLength || !data.GetAlphabet().ContainsAny(lowerCase)) {
+        return;
+    }
+    const TFuzzyCandidates found = FindFuzzyCandidates(data, lowerCase);
+    AddOneFormPerLemma(found);
+    if (!found.IsEmpty() || !candidates.HasRoom() || !splitsAtSeparator) {
+        return;
+    }
+    for (const char16_t separator : Separators) {
+        if (const size_t position = lowerCase.find(separator); position != lowerCase.npos) {
+            return CorrectSides(position);
+        }
+    }
+}
+
+void CFuzzyStrategy::AddOneFormPerLemma(const TFuzzyCandidates& found)
+{
+    // Old spellings of one word differ so much that each is worth offering.
+    const bool keepsAllForms = data.GetLanguage() == Ulmar::Languages::OldGerman;
+    Vexo::CHashTable<Vexo::CUnicodeString> lemmas;
+    for (const auto& [form, errors] : found) {
+        if (!candidates.HasRoom()) {
+            return;
+        }
+        if (keepsAllForms || lemmas.Add(form->GetLemmaText())) {
+            AddForm(*form, errors);
+        }
+    }
+}
+
+void CFuzzyStrategy::CorrectSides(size_t separatorPosition)
+{
+    const char16_t separator = lowerCase[separatorPosition];
+    const std::u16string_view leftText = lowerCase.View().substr(0, separatorPosition);
+    const std::u16string_view rightText = lowerCase.View().substr(separatorPosition + 1);
+    const TFuzzyCandidates lefts = FindFuzzyCandidates(data, leftText);
+    const TFuzzyCandidates rights = FindFuzzyCandidates(data, rightText);
+
+    if (const auto number = ReadNumber(leftText)) {
+        for (const CFuzzyCandidate& right : rights) {
+            AddJoined(*number, separator, right);
+        }
+    }
+    if (const auto number = ReadNumber(rightText)) {
+        for (const CFuzzyCandidate& left : lefts) {
+            AddJoined(left, separator, *number);
+        }
+    }
+    for (const CFuzzyCandidate& left : lefts) {
+        for (const CFuzzyCandidate& right : rights) {
+            if (!candidates.HasRoom()) {
+                return;
+            }
+            AddJoined(left, separator, right);
+        }
+    }
+}
+
+/// Each letter that has to be left out is an error.
+std::optional<CFuzzyCandidate> CFuzzyStrategy::ReadNumber(std::u16string_view text) const
+{
+    const Vexo::CUnicodeSet& digits = Ulmar::Languages::GetDigits(data.GetLanguage());
+    const Vexo::CUnicodeSet& separators = Ulmar::Languages::GetNumberSeparators(data.GetLanguage());
+    Vexo::CTextBuffer kept;
+    const auto endsInDigit = [&] { return !kept.IsEmpty() && digits.Has(kept.Last()); };
+    for (const char16_t letter : text) {
+        if (digits.Has(letter) || (separators.Has(letter) && endsInDigit())) {
+            kept += letter;
+        }
+    }
+    const int errors = Vexo::Length(text) - kept.Length();
+    if (!endsInDigit() || errors > CFuzzyPattern::MaxErrors) {
+        return std::nullopt;
+    }
+    return CFuzzyCandidate{Vexo::MakePtr<CNumberForm>(kept, TLetterCaseClass::Caseless, data.GetLanguage()),
+                           errors};
+}
+
+void CFuzzyStrategy::AddJoined(const CFuzzyCandidate& left, char16_t separator, const CFuzzyCandidate& right)
+{
+    const int errors = left.errors + right.errors;
+    if (errors <= CFuzzyPattern::MaxErrors) {
+        const auto joined = Vexo::MakePtr<CDoubleForm>(left.form, right.form, separator);
+        joined->SetVariantFromPart();
+        AddForm(*joined, errors);
+    }
+}
+
+void CFuzzyStrategy::AddForm(const CInternalForm& form, int errors)
+{
+    const double weight = form.GetTotalWeight();
+    if (errors > 0) {
+        Vexo::CTextBuffer text;
+        Vexo::Assert(form.GetTextInCaseType(caseType, text) || form.GetTextInCaseType(TCaseType::Normal, text));
+        candidates.Add(text, errors, form.GetConfidence(), weight);
+        return;
+    }
+    for (const Vexo::CTextBuffer& text : form.GetCaseVariantTexts(CaseOnlySpelling)) {
+        if (text == word) {
+            candidates.AddInputWord(text, weight);
+        } else {
+            candidates.Add(text, 0, form.GetConfidence(), weight);
+        }
+    }
+}
+
+} // namespace Morphology
