@@ -96,6 +96,19 @@ void Split(ILanguageProcessor& language, std::u16string_view word)
     }
 }
 
+void Suggest(ILanguageProcessor& language, std::u16string_view word)
+{
+    constexpr int MaxSuggestions = 10;
+    TStringArray suggestions;
+    language.SuggestWords(word, {}, MaxSuggestions, suggestions);
+    Vexo::CUnicodeString line = word;
+    for (const auto& suggestion : suggestions) {
+        line += u'\t';
+        line += suggestion;
+    }
+    Print(line, {});
+}
+
 /// Hands words to the engine, and notes those that it turns down.
 class CNewWords final : public IEnumWordForms, public IRejectedWordCallback {
 public:
@@ -166,6 +179,7 @@ constexpr CCommand Commands[] = {
     {"check", "\"known\", \"case\" (known in another letter case) or \"unknown\"", Check},
     {"guess", "as analyse, but guessed from the ending; the likeliest first", Guess},
     {"split", "each way to join the word from known words", Split},
+    {"suggest", "what the word may be a misspelling of, the likeliest first", Suggest},
     {"add", "\"added\" (to the user dictionary), \"too long\" or \"unusable\"", nullptr, nullptr, Add},
     {"words", "the user dictionary, one word a line; takes no words", nullptr, Words},
 };

@@ -28,6 +28,7 @@ TEST(Morph, AnswersEachCommandInTabSeparatedLines)
     EXPECT_EQ(run("check", "Zoë\r\n\nzoë\ndogs"), "Zoë\tknown\nzoë\tcase\ndogs\tunknown\n");
     EXPECT_THAT(run("guess bats"), HasSubstr("bats\tbat\tNoun, Plural\n"));
     EXPECT_EQ(run("split cat-cats cats"), "cat-cats\tcat+-+cats\n");
+    EXPECT_THAT(run("suggest xxxxxx catts"), testing::StartsWith("xxxxxx\ncatts\tcats\tcat"));
     EXPECT_THAT(RunMorph(folder, "--help").output, HasSubstr("analyse"));
 }
 

@@ -6,7 +6,8 @@
 
 namespace Morphology {
 
-/// What the strategies of the older generator propose, each text with its best score. It belongs to one request.
+/// What the strategies of the older generator propose, each text with its best score. It belongs to one
+/// request.
 class CCandidateMap {
 public:
     explicit CCandidateMap(int maxCount) : maxCount(maxCount) {}
@@ -15,7 +16,7 @@ public:
     void Add(std::u16string_view text, int errors, int confidence, double weight);
     /// Adds the word as it was given, with the best of all scores.
     void AddInputWord(std::u16string_view text, double weight);
-    void Remove(std::u16string_view text) { candidates.Delete(text); }
+    void Remove(std::u16string_view text) { candidates.DeleteKey(text); }
 
     /// One more than the caller wants is allowed, since the word itself may yet be removed.
     bool HasRoom() const { return candidates.Size() <= maxCount; }
