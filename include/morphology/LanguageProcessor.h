@@ -179,7 +179,8 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     // Paradigms
 
     /// Starts the dialogue in which a user tells how a new word inflects. `value`, unless null, is what is
-    /// known of its grammar; `isLemma` takes the word as the lemma, exactly as it is written.
+    /// known of its grammar; `isLemma` takes the word as the lemma, exactly as it is written. An empty word
+    /// and a language without a model are internal errors.
     virtual Vexo::CPtr<IParadigmBuilder>
     CreateParadigmBuilder(std::u16string_view word, const IGrammarValue* value, bool isLemma) const = 0;
     /// The same when nothing is known of the word.
