@@ -1,8 +1,9 @@
 # A thin front for CMake. Every target installs the Debian packages that it misses.
 
 JOBS ?= $(shell nproc)
+LANGUAGES ?= English Russian
 
-.PHONY: build run test sanitize lint format clean
+.PHONY: build run test languages verify bench sanitize lint format clean
 
 build:
 	@scripts/install-packages.sh build
@@ -18,6 +19,23 @@ run:
 
 test: build
 	ctest --preset default -j $(JOBS)
+
+# Full-size languages in build/languages/full, made of data from Debian packages.
+languages:
+	@scripts/install-packages.sh build $(LANGUAGES)
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target $(LANGUAGES:%=language-%)
+
+verify: languages
+	cmake --build --preset default -j $(JOBS) --target $(LANGUAGES:%=verify-%)
+
+# BENCH_OPTIONS go to Google Benchmark, as in BENCH_OPTIONS=--benchmark_filter=analyse.
+bench:
+	@scripts/install-packages.sh build English Russian bench
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target language-English language-Russian morphology-bench
+	build/bin/morphology-bench build/languages/full build/bench.tsv \
+		--benchmark_enable_random_interleaving=true $(BENCH_OPTIONS)
 
 sanitize: sanitize-asan sanitize-tsan
 

@@ -6,6 +6,9 @@ packages_of() {
     case $1 in
     build) echo g++ cmake ninja-build ccache libicu-dev zlib1g-dev libgtest-dev libgmock-dev ;;
     lint) echo clang-format-19 clang-tidy-19 ;;
+    English) echo python3 lttoolbox-dev apertium-eng-cat fortunes fortunes-min codespell ;;
+    Russian) echo python3 lttoolbox-dev apertium-bel-rus fortunes-ru ;;
+    bench) echo libbenchmark-dev libhunspell-dev hunspell-en-us hunspell-ru ;;
     *) echo "unknown package group: $1" >&2 && return 1 ;;
     esac
 }

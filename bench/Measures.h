@@ -1,0 +1,19 @@
+// What is measured. Each benchmark reports its figures as counters that are named for their measures.
+#pragma once
+
+#include "Workload.h"
+
+#include <benchmark/benchmark.h>
+#include <span>
+
+enum class TSide { Ours, Peer };
+
+struct CBenchmark {
+    std::string_view name;
+    TSide side = TSide::Ours;
+    void (*run)(benchmark::State& state, CWorkload& workload) = nullptr;
+    /// It takes long, and its figures are statistics already.
+    bool runsOnce = false;
+};
+
+std::span<const CBenchmark> GetBenchmarks();

@@ -1,0 +1,84 @@
+#include "Workload.h"
+
+#include <random>
+#include <unordered_set>
+
+using namespace Morphology;
+
+namespace {
+
+constexpr size_t MisspellingCount = 1000;
+constexpr size_t ShortestInventedWord = 6;
+
+class CWordList final : public IEnumWordForms {
+public:
+    explicit CWordList(std::vector<Vexo::CUnicodeString> words) : words(std::move(words)) {}
+
+    void Reset() override { next = 0; }
+    bool GetNext(CUserWord& word) override
+    {
+        if (next == words.size()) {
+            return false;
+        }
+        word = {words[next++]};
+        return true;
+    }
+
+private:
+    const std::vector<Vexo::CUnicodeString> words;
+    size_t next = 0;
+};
+
+} // namespace
+
+CWorkload::CWorkload(std::string languageName, std::string dataFolder, std::string peerPath)
+    : language(std::move(languageName)),
+      folder(std::move(dataFolder)),
+      peerDictionary(std::move(peerPath)),
+      host(language, folder),
+      peer((peerDictionary + ".aff").c_str(), (peerDictionary + ".dic").c_str())
+{
+    const std::string base = folder + '/' + language;
+    ForEachRow(base + ".tokens.txt", [&](const auto& fields) { tokens.emplace_back(fields.at(0)); });
+    ForEachRow(base + ".misspellings.tsv", [&](const auto& fields) {
+        CMisspelling pair{CWord(fields.at(0)), CWord(fields.at(1))};
+        if (misspellings.size() < MisspellingCount && IsKnownToBoth(pair.right) &&
+            Ours().CheckWord(pair.wrong.text).status != TWordStatus::Known && !peer.spell(pair.wrong.utf8)) {
+            misspellings.push_back(std::move(pair));
+        }
+    });
+    if (misspellings.size() < MisspellingCount) {
+        throw std::runtime_error("too few corrections are known; is " + peerDictionary + ".dic installed?");
+    }
+}
+
+bool CWorkload::IsKnownToBoth(const CWord& word)
+{
+    return Ours().CheckWord(word.text).status == TWordStatus::Known && peer.spell(word.utf8);
+}
+
+CScratchProcessor::CScratchProcessor(const CWorkload& workload)
+{
+    const auto engine = Vexo::CreateObject<IEngine>(EngineObjectName);
+    engine->SetCacheFolder(folder.Path());
+    processor = engine->CreateLanguageProcessor(workload.Ours().GetLanguage(), u"",
+                                                workload.Ours().GetDictionaryPath(),
+                                                Vexo::Concat({folder.Path(), u"/Words.kyx"}));
+}
+
+Vexo::CPtr<IEnumWordForms> InventWords(const CWorkload& workload, size_t count)
+{
+    std::mt19937 chance;
+    const auto pickToken = [&] { return workload.tokens[chance() % workload.tokens.size()].text.View(); };
+    std::unordered_set<Vexo::CUnicodeString> seen;
+    std::vector<Vexo::CUnicodeString> words;
+    while (words.size() < count) {
+        const std::u16string_view first = pickToken();
+        const std::u16string_view second = pickToken();
+        auto word = Vexo::Concat({first.substr(0, first.size() / 2 + 1), second.substr(second.size() / 2)});
+        if (word.size() >= ShortestInventedWord && seen.insert(word).second) {
+            words.push_back(std::move(word));
+        }
+    }
+    return Vexo::MakePtr<CWordList>(std::move(words));
+}
