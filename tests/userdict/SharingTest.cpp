@@ -7,6 +7,8 @@
 namespace Morphology {
 namespace {
 
+using enum TExtDictionaryAccessMode;
+using enum TUserDictionaryForm;
 using Vexo::TFileCause;
 
 class CSharingTest : public CStoreTest {
@@ -40,8 +42,10 @@ protected:
         return hasFailed ? Failed : hasStruck ? Survived : Unharmed;
     }
 
-    void ExpectNoFaultToLoseAWord(TExtDictionaryAccessMode mode, const TWordSet& old, TFault fault) const
+    void ExpectNoFaultToLoseAWord(TExtDictionaryAccessMode mode, TUserDictionaryForm form,
+                                  const TWordSet& old, TFault fault) const
     {
+        Build(old, form);
         const std::string before = ReadFile();
         int operation = 0;
         for (int outcome = Failed; outcome != Unharmed; operation++) {
@@ -120,24 +124,25 @@ TEST_F(CSharingTest, AReadOnlyFolderCanBeReadButNotChanged)
 
 TEST_F(CSharingTest, NoFaultInAnUpdateOfAMappedFileLosesAWord)
 {
-    const TWordSet old{"blorf", "NATO"};
     for (const TFault fault : {TFault::FailOnce, TFault::FailFromThen, TFault::Kill}) {
-        Build(old, TUserDictionaryForm::Compiled);
-        ExpectNoFaultToLoseAWord(TExtDictionaryAccessMode::Exclusive, old, fault);
+        ExpectNoFaultToLoseAWord(Exclusive, Compiled, {"blorf", "NATO"}, fault);
     }
 }
 
-class CCachedUpdateTest : public CSharingTest, public testing::WithParamInterface<TFault> {};
-
-TEST_P(CCachedUpdateTest, NoFaultLosesAWord)
+TEST_F(CSharingTest, NoSingleFailureInACachedUpdateLosesAWord)
 {
-    const TWordSet old = NumberedWords("w", 1001);
-    Build(old);
-    ExpectNoFaultToLoseAWord(TExtDictionaryAccessMode::Shared, old, GetParam());
+    ExpectNoFaultToLoseAWord(Shared, Archive, NumberedWords("w", 1001), TFault::FailOnce);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, CCachedUpdateTest,
-                         testing::Values(TFault::FailOnce, TFault::FailFromThen, TFault::Kill));
+TEST_F(CSharingTest, NoLastingFailureInACachedUpdateLosesAWord)
+{
+    ExpectNoFaultToLoseAWord(Shared, Archive, NumberedWords("w", 1001), TFault::FailFromThen);
+}
+
+TEST_F(CSharingTest, NoKillInACachedUpdateLosesAWord)
+{
+    ExpectNoFaultToLoseAWord(Shared, Archive, NumberedWords("w", 1001), TFault::Kill);
+}
 
 } // namespace
 } // namespace Morphology

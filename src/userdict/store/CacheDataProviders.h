@@ -22,7 +22,8 @@ protected:
 /// Compiles the words of an archive, or of a file in an old format.
 class CWordsCacheDataProvider final : public ICacheDataProvider {
 public:
-    CWordsCacheDataProvider(IEnumWordForms& words, const CWordConversion& conversion) : words(words), conversion(conversion)
+    CWordsCacheDataProvider(IEnumWordForms& words, const CWordConversion& conversion)
+        : words(words), conversion(conversion)
     {}
 
     void WriteData(Vexo::CBaseFile& target) const override;

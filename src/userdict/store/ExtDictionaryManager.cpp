@@ -120,7 +120,8 @@ CExtDictionaryManager::CVersion CExtDictionaryManager::Load(Vexo::CFile& file, T
     if (kind == TDictionaryFileKind::Compiled) {
         return LoadCompiled(file, fileDigest, key);
     }
-    return {key, kind == TDictionaryFileKind::Archive ? LoadArchive(file, key) : LoadOldFormat(file, key), nullptr};
+    return {key, kind == TDictionaryFileKind::Archive ? LoadArchive(file, key) : LoadOldFormat(file, key),
+            nullptr};
 }
 
 /// The digest that a file stores would not do: it misses the kind of the file, the option, and the letter
@@ -140,8 +141,9 @@ Vexo::CPtr<const CMappedKyx> CExtDictionaryManager::LoadArchive(Vexo::CFile& fil
 {
     const auto words = Vexo::MakePtr<CExtDictionaryArchive>(file);
     const CKyxArchiveHeader& header = words->GetHeader();
-    return cache.GetDictionary(key, header.entryCount,
-                               CWordsCacheDataProvider(*words, {header.language, header.conversionOption, model}));
+    return cache.GetDictionary(
+        key, header.entryCount,
+        CWordsCacheDataProvider(*words, {header.language, header.conversionOption, model}));
 }
 
 CExtDictionaryManager::CVersion
@@ -174,8 +176,9 @@ Vexo::CPtr<const CMappedKyx> CExtDictionaryManager::LoadOldFormat(Vexo::CFile& f
     file.SeekToBegin();
     file.CopyTo(copy);
     const COldDictionary old = ReadOldDictionary(copy.Bytes(), path);
-    return cache.GetDictionary(key, CountWords(*old.words),
-                               CWordsCacheDataProvider(*old.words, {old.language, old.conversionOption, model}));
+    return cache.GetDictionary(
+        key, CountWords(*old.words),
+        CWordsCacheDataProvider(*old.words, {old.language, old.conversionOption, model}));
 }
 
 void CExtDictionaryManager::MakeCurrent(CVersion version, TDictionaryFileKind kind)
