@@ -4,7 +4,7 @@
 // as case and number. The values of a category, its grammemes, are numbered from 1; 0 stands for no value.
 // The language processor lists both and creates the objects below.
 //
-// These objects do not keep their language alive: hold its processor for as long as you use them. They have
+// Like forms, these objects keep their language's data alive, so they may outlive its processor. They have
 // no locks, so use each from one thread at a time. A category or value out of range, or an argument that is
 // not an object of this library, raises `Vexo::CInternalError`.
 #pragma once

@@ -16,7 +16,7 @@ inline constexpr Vexo::CError ERR_LC_NOT_SUPPORTED_LEGACY_DICTIONARY_FILE{
 inline constexpr Vexo::CError ERR_LC_NO_STANDARD_DICTIONARY{u"ERR_LC_NO_STANDARD_DICTIONARY",
                                                             u"No dictionary is installed for %0."};
 inline constexpr Vexo::CError ERR_LC_INVALID_MODEL_FILE{
-    u"ERR_LC_INVALID_MODEL_FILE", u"The language model is damaged or has another version."};
+    u"ERR_LC_INVALID_MODEL_FILE", u"The language model in \"%0\" is damaged or has another version."};
 inline constexpr Vexo::CError ERR_LC_INVALID_MODEL_LANGUAGE{
     u"ERR_LC_INVALID_MODEL_LANGUAGE", u"The language model belongs to another language."};
 inline constexpr Vexo::CError ERR_LC_MODEL_DICTIONARY_CONFLICT{

@@ -51,14 +51,14 @@ void CGrammarModel::ReadCategories(const CRecordTable16& records)
     for (int index = 0; index < records.Size(); index++) {
         const CByteView bytes = records[index];
         const auto record = bytes.Read<CCategoryRecord>(0);
-        CheckModel(record.valueCount > 0 && record.valueCount < INT32_MAX - GrammemeBitAlignment - bitBase);
+        Check(record.valueCount > 0 && record.valueCount < INT32_MAX - GrammemeBitAlignment - bitBase);
         categories.push_back(
             {record, bytes.Table<CGrammemeRecord>(sizeof(record), record.valueCount), bitBase});
         bitBase += ((record.valueCount - 1) / GrammemeBitAlignment + 1) * GrammemeBitAlignment;
     }
     categoryCount = records.Size();
     // A part of speech is half of a type; the grammatical type cannot be missing.
-    CheckModel(categoryCount != 1);
+    Check(categoryCount != 1);
 }
 
 void CGrammarModel::BuildNameMaps()

@@ -13,6 +13,8 @@
 
 namespace Morphology {
 
+class CStripedObject;
+
 /// One value of one category, by their indexes.
 struct CGrammeme {
     int category = 0;
@@ -65,6 +67,12 @@ public:
 
     /// May be called once.
     void Attach(CByteView bytes);
+    /// Called before threads share the model.
+    void SetOwner(const CStripedObject& newOwner) { owner = &newOwner; }
+    /// What an object that outlives a call must hold to keep the model; null when nobody has said.
+    const CStripedObject* GetOwner() const { return owner; }
+    /// Raises the model's error, for what was read from it and makes no sense.
+    void Check(bool condition) const { fields.Check(condition); }
 
     int GetCategoryCount() const { return categoryCount; }
     std::u16string_view GetCategoryName(int category) const;
@@ -130,6 +138,7 @@ private:
         int bitBase = 0;
     };
 
+    const CStripedObject* owner = nullptr;
     int categoryCount = 0;
     CTableView<int32_t> rowStarts;
     CByteView fields;

@@ -5,7 +5,9 @@ namespace Morphology {
 int CGrammarValue::GetNamedValue(int category) const
 {
     const int index = GetCategoryValue(category);
-    CheckModel(index == 0 || index < model->GetValueCount(category));
+    if (index != 0) {
+        model->Check(index < model->GetValueCount(category));
+    }
     return index;
 }
 
@@ -169,7 +171,7 @@ void CGrammarValue::ApplyChanges(CGrammarChangeList changes)
 
 void CGrammarValue::MoveToGrammaticalType(int grammaticalType)
 {
-    CheckModel(grammaticalType <= CPackedGrammarValue::TypeFieldMask);
+    GetModel().Check(grammaticalType <= CPackedGrammarValue::TypeFieldMask);
     auto moved = CPackedGrammarValue::OfType(GetPartOfSpeech(), grammaticalType);
     const CLayoutRow row = GetRow();
     const CLayoutRow movedRow = GetRow(moved);
@@ -206,11 +208,16 @@ void CGrammarValue::RemoveDifference(CPackedGrammarValue removed, CPackedGrammar
         return;
     }
 
-    const CLayoutRow resultRow = grammar.GetRow(value.GetType() & ~removed.GetType());
-    CPackedGrammarValue result;
-    for (int category = 0; category < grammar.GetCategoryCount(); category++) {
+    const CLayoutRow survivors = grammar.GetRow(value.GetType() & ~removed.GetType());
+    const auto getRest = [&](int category) {
         const int keptBits = ~removedRow[category].Get(removed) | keptRow[category].Get(kept);
-        resultRow[category].Set(result, row[category].Get(value) & keptBits);
+        return survivors[category].Exists() ? row[category].Get(value) & keptBits : 0;
+    };
+    // `kept` may keep a part of the type, and the fields must lie where the resulting type reads them.
+    auto result = CPackedGrammarValue::OfType(getRest(PartOfSpeechCategory), getRest(GrammaticalTypeCategory));
+    const CLayoutRow resultRow = grammar.GetRow(result);
+    for (int category = FirstOwnCategory; category < grammar.GetCategoryCount(); category++) {
+        resultRow[category].Set(result, getRest(category));
     }
     value = result;
 }

@@ -44,6 +44,8 @@ public:
     bool HasField(int category) const { return GetRow()[category].Exists(); }
     /// 0 when the type has no such category.
     int GetCategoryValue(int category) const { return GetRow()[category].Get(value); }
+    /// The same, as an index into the values of the category: one that they lack is damage.
+    int GetNamedValue(int category) const;
     /// Does nothing when the type has no such category. Changing the type does not move the other fields.
     void SetCategoryValue(int category, int index) { GetRow()[category].Set(value, index); }
     /// Empty when the value says nothing about the category.
@@ -96,7 +98,6 @@ private:
     {
         return model != nullptr ? model->GetRow(of) : CLayoutRow();
     }
-    int GetNamedValue(int category) const;
     void MergeDifferent(CPackedGrammarValue other);
     void MoveToGrammaticalType(int grammaticalType);
 };

@@ -39,7 +39,7 @@ Vexo::CUnicodeString CGrammarValueImpl::GetValueDisplayName(int category) const
 int CGrammarValueImpl::GetNamedValue(int category) const
 {
     const int index = GetValue(category);
-    CheckModel(index < value.GetModel().GetValueCount(category));
+    value.GetModel().Check(index < value.GetModel().GetValueCount(category));
     return index;
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "base/StripedObject.h"
 #include "grammar/GrammarValue.h"
 #include "morphology/GrammarValue.h"
 
 namespace Morphology {
 
-/// A grammar value as a host sees it. Used by one thread at a time.
+/// A grammar value as a host sees it. It keeps its model alive. Used by one thread at a time.
 class CGrammarValueImpl final : public IGrammarValue {
 public:
-    explicit CGrammarValueImpl(const CGrammarValue& value) : value(value) {}
-    CGrammarValueImpl(const CGrammarModel& model, CPackedGrammarValue packed) : value(model, packed) {}
+    explicit CGrammarValueImpl(const CGrammarValue& value) : owner(value.HasModel() ? value.GetModel().GetOwner() : nullptr), value(value) {}
+    CGrammarValueImpl(const CGrammarModel& model, CPackedGrammarValue packed) : owner(model.GetOwner()), value(model, packed) {}
 
     const CGrammarValue& GetGrammarValue() const { return value; }
     /// The value behind an object that a host passed in. A foreign object is an internal error.
@@ -29,6 +30,7 @@ public:
     int GetHashCode() const override;
 
 private:
+    CStripedRef<CStripedObject> owner;
     CGrammarValue value;
 
     void CheckCategory(int category) const;

@@ -68,9 +68,9 @@ int CGrammemeSet::CountValues(int category) const
 
 bool CGrammemeSet::ContainsGrammarValue(CPackedGrammarValue value) const
 {
-    const CLayoutRow row = model->GetRow(value);
+    const CGrammarValue grammemes(*model, value);
     for (int category = 0; category < model->GetCategoryCount(); category++) {
-        const int index = row[category].Get(value);
+        const int index = grammemes.GetNamedValue(category);
         if (index != 0 && !Has(category, index)) {
             return false;
         }
@@ -80,9 +80,9 @@ bool CGrammemeSet::ContainsGrammarValue(CPackedGrammarValue value) const
 
 void CGrammemeSet::AddGrammarValue(CPackedGrammarValue value)
 {
-    const CLayoutRow row = model->GetRow(value);
+    const CGrammarValue grammemes(*model, value);
     for (int category = 0; category < model->GetCategoryCount(); category++) {
-        if (const int index = row[category].Get(value); index != 0) {
+        if (const int index = grammemes.GetNamedValue(category); index != 0) {
             Add(category, index);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StripedObject.h"
 #include "grammar/GrammarModel.h"
 #include "morphology/GrammarValue.h"
 #include "vexo/DynamicBitSet.h"
@@ -49,11 +50,11 @@ private:
     int CountSetBits(CBitRange range) const;
 };
 
-/// A set of grammemes as a host sees it. Used by one thread at a time.
+/// A set of grammemes as a host sees it. It keeps its model alive. Used by one thread at a time.
 class CGrammemeSetImpl final : public IGrammemeSet {
 public:
     /// The set of all grammemes.
-    explicit CGrammemeSetImpl(const CGrammarModel& model) : set(model) {}
+    explicit CGrammemeSetImpl(const CGrammarModel& model) : owner(model.GetOwner()), set(model) {}
 
     /// The set behind an object that a host passed in. A foreign object is an internal error.
     static const CGrammemeSet& Unwrap(const IGrammemeSet& object);
@@ -79,6 +80,7 @@ public:
     Vexo::CUnicodeString GetText() const override { return set.GetText(); }
 
 private:
+    CStripedRef<CStripedObject> owner;
     CGrammemeSet set;
 };
 

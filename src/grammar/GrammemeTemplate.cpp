@@ -20,7 +20,7 @@ constexpr bool Allows(uint32_t mask, int value)
 
 } // namespace
 
-CGrammemeTemplate::CGrammemeTemplate(const CGrammarModel& model) : model(model)
+CGrammemeTemplate::CGrammemeTemplate(const CGrammarModel& model) : owner(model.GetOwner()), model(model)
 {
     Reset();
 }

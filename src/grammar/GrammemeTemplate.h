@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StripedObject.h"
 #include "grammar/GrammarModel.h"
 #include "morphology/GrammarValue.h"
 #include "vexo/FastArray.h"
@@ -9,7 +10,7 @@ namespace Morphology {
 /// The values that each category may have, as one mask per category. Used by one thread at a time.
 class CGrammemeTemplate final : public IGrammemeTemplate {
 public:
-    /// A template that allows everything. It does not own the model.
+    /// A template that allows everything. It keeps the model alive.
     explicit CGrammemeTemplate(const CGrammarModel& model);
 
     void Reset() override;
@@ -24,6 +25,7 @@ public:
 private:
     static constexpr int InlineCategories = 10;
 
+    CStripedRef<CStripedObject> owner;
     const CGrammarModel& model;
     Vexo::CFastArray<uint32_t, InlineCategories> masks;
 

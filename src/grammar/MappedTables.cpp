@@ -4,17 +4,6 @@
 
 namespace Morphology {
 
-CByteView MakeModelView(std::span<const std::byte> bytes)
-{
-    static const CByteSource source(ERR_LC_INVALID_MODEL_FILE);
-    return {bytes, source};
-}
-
-void ThrowInvalidModel()
-{
-    Vexo::GenerateCheck(ERR_LC_INVALID_MODEL_FILE);
-}
-
 bool IsInvalidModelError(const Vexo::CCheckException& exception)
 {
     return exception.Is(ERR_LC_INVALID_MODEL_FILE);
@@ -37,7 +26,7 @@ std::u16string_view CMappedStringArray::operator[](int index) const
 
 std::u16string_view CMappedStringArray::GetStored(int index) const
 {
-    CheckModel(index >= 0 && index < count);
+    letters.Check(index >= 0 && index < count);
     return (*this)[index];
 }
 

@@ -10,19 +10,6 @@ namespace Morphology {
 template<class T>
 inline constexpr int64_t SizeOf = sizeof(T);
 
-/// A view of a model, or of a part of one, whose damage raises `ERR_LC_INVALID_MODEL_FILE`.
-CByteView MakeModelView(std::span<const std::byte> bytes);
-
-[[noreturn, gnu::cold]] void ThrowInvalidModel();
-
-/// For what the content of a model must satisfy.
-inline void CheckModel(bool condition)
-{
-    if (!condition) [[unlikely]] {
-        ThrowInvalidModel();
-    }
-}
-
 /// Whether the exception tells of a damaged model, and so must not be taken for "no result".
 bool IsInvalidModelError(const Vexo::CCheckException& exception);
 

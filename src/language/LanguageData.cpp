@@ -82,6 +82,8 @@ CLanguageData::CLanguageData(TLanguageId language, std::u16string_view modelOnly
     specialLetters = CSpecialLetters::Get(GetLanguage(), alphabet);
     hasUniversalLetters = SharesUniversalLetters(alphabet);
     CollectWordLetters();
+    // Last, since dropping a reference to an object that nobody holds yet would delete it.
+    file.SetOwner(*this);
 }
 
 CLanguageSupport CLanguageData::GetLanguageSupport() const
@@ -214,13 +216,6 @@ void CLanguageData::CollectWordLetters()
         for (const CWordTemplate wordTemplate : model->GetWordTemplates()) {
             AddFirstLetters(wordLetters, wordTemplate, model->GetTemplates());
         }
-    }
-}
-
-CLanguageDataPin::CLanguageDataPin(const CLanguageData& data)
-{
-    for (int stripe = 0; stripe < ThreadStripeCount; stripe++) {
-        references[stripe] = CLanguageDataRef(&data, stripe);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "language/EndingTries.h"
 #include "language/MappedKyzFile.h"
-#include "language/ThreadStripe.h"
+#include "base/StripedObject.h"
 #include "language/UserDictionarySource.h"
 #include "text/SpecialLetters.h"
 
@@ -15,7 +15,7 @@ namespace Morphology {
 /// Only the user dictionary changes after construction; any number of threads may use one object.
 ///
 /// Make it with `Vexo::MakePtr`. Whatever is made for every word holds it through `CLanguageDataRef`.
-class CLanguageData final : public Vexo::IObject {
+class CLanguageData final : public CStripedObject {
 public:
     /// Opens `dataPath` in full, or only the model and the endings of `modelOnlyPath`; one of them at most is
     /// given. With neither, the data is the user dictionary alone, whose path may also name a language-data
@@ -74,13 +74,6 @@ public:
     const Vexo::CUnicodeSet& GetTemplateLetters() const;
 
 private:
-    friend class CLanguageDataRef;
-
-    /// Counts `CLanguageDataRef` objects. While it is not 0, they share one reference to the data.
-    struct alignas(ThreadStripeAlignment) CStripeCount {
-        std::atomic<int> count = 0;
-    };
-
     TLanguageId language;
     const bool isUserDictionaryOnly;
     CMappedKyzFile file;
@@ -97,82 +90,15 @@ private:
     mutable std::atomic<bool> hasTemplateLetters = false;
     mutable Vexo::CUnicodeSet templateLetters;
 
-    mutable std::array<CStripeCount, ThreadStripeCount> stripeCounts;
-
     void OpenUserDictionaryAlone();
     void OpenLanguageDataFile(std::u16string_view path, TKyzOpenMode mode);
     void OpenUserDictionary();
     void CollectWordLetters();
 };
 
-/// A counted reference to language data, or null, for the forms and lexemes that many threads make at once.
-/// It is counted in the stripe of the thread that made it; any thread may copy or drop it.
-class CLanguageDataRef {
-public:
-    CLanguageDataRef() = default;
-    CLanguageDataRef(std::nullptr_t) {}
-    CLanguageDataRef(const CLanguageData& data) : CLanguageDataRef(&data) {}
-    CLanguageDataRef(const CLanguageData* data) : CLanguageDataRef(data, GetThreadStripe()) {}
-    CLanguageDataRef(const CLanguageDataRef& other) : CLanguageDataRef(other.data) {}
-    CLanguageDataRef(CLanguageDataRef&& other) noexcept
-        : data(std::exchange(other.data, nullptr)), stripe(other.stripe)
-    {}
-
-    ~CLanguageDataRef()
-    {
-        if (data != nullptr &&
-            data->stripeCounts[stripe].count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            data->Release();
-        }
-    }
-
-    CLanguageDataRef& operator=(CLanguageDataRef other) noexcept
-    {
-        std::swap(data, other.data);
-        std::swap(stripe, other.stripe);
-        return *this;
-    }
-
-    /// The data, or null.
-    const CLanguageData* Get() const { return data; }
-    const CLanguageData* operator->() const
-    {
-        Vexo::Assert(data != nullptr);
-        return data;
-    }
-    const CLanguageData& operator*() const { return *operator->(); }
-    explicit operator bool() const { return data != nullptr; }
-
-private:
-    friend class CLanguageDataPin;
-
-    const CLanguageData* data = nullptr;
-    int stripe = 0;
-
-    CLanguageDataRef(const CLanguageData* data, int stripe) : data(data), stripe(stripe)
-    {
-        // The caller keeps the data alive until the stripe has its own reference.
-        if (data != nullptr &&
-            data->stripeCounts[stripe].count.fetch_add(1, std::memory_order_relaxed) == 0) {
-            data->AddRef();
-        }
-    }
-};
-
-/// A reference for a holder that lives long, such as a language processor. It keeps every stripe from falling
-/// to 0, so that the references made meanwhile never touch the count that all threads share.
-class CLanguageDataPin {
-public:
-    explicit CLanguageDataPin(const CLanguageData& data);
-
-    const CLanguageData* operator->() const { return references[0].Get(); }
-    const CLanguageData& operator*() const { return *references[0]; }
-
-    CLanguageDataPin(const CLanguageDataPin&) = delete;
-    CLanguageDataPin& operator=(const CLanguageDataPin&) = delete;
-
-private:
-    std::array<CLanguageDataRef, ThreadStripeCount> references;
-};
+/// For the forms and lexemes that many threads make at once.
+using CLanguageDataRef = CStripedRef<CLanguageData>;
+/// For a holder that lives long, such as a language processor.
+using CLanguageDataPin = CStripedPin<CLanguageData>;
 
 } // namespace Morphology

@@ -43,6 +43,13 @@ void CMappedKyzFile::Open(std::u16string_view path, TKyzOpenMode mode)
     }
 }
 
+void CMappedKyzFile::SetOwner(const CStripedObject& owner)
+{
+    if (model != nullptr) {
+        model->SetOwner(owner);
+    }
+}
+
 bool CMappedKyzFile::HasPart(TLanguageDataPart part) const
 {
     switch (part) {
@@ -101,8 +108,10 @@ void CMappedKyzFile::Bind(std::unique_ptr<T>& view, TLanguageDataPart part)
     }
     if constexpr (std::is_constructible_v<T, CByteView>) {
         view = std::make_unique<T>(bytes);
+    } else if constexpr (std::is_constructible_v<T, std::span<const std::byte>, std::u16string_view>) {
+        // These report damage by an error of their own.
+        view = std::make_unique<T>(bytes.Bytes(), fileName);
     } else {
-        // The models and the trigrams report damage by errors of their own.
         view = std::make_unique<T>(bytes.Bytes());
     }
 }

@@ -17,6 +17,7 @@ class CPseudoLemmatizationModel;
 class CSetAutomaton;
 class CStateMachineTrie;
 class CStemDictionary;
+class CStripedObject;
 class CTrigramArchiveSet;
 
 enum class TKyzOpenMode {
@@ -41,6 +42,9 @@ public:
     /// Called at most once; an empty path opens nothing. A file that is no sound container raises
     /// `ERR_LC_INVALID_DICTIONARY_FILE`, after which the object is only good for destruction.
     void Open(std::u16string_view path, TKyzOpenMode mode = TKyzOpenMode::Full);
+
+    /// Names what the grammar objects of a host must hold to keep the file. Called before threads share it.
+    void SetOwner(const CStripedObject& owner);
 
     bool IsMapped() const { return mapping.IsOpen(); }
     /// Empty when the file is not mapped.

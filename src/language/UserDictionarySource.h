@@ -1,7 +1,7 @@
 #pragma once
 
 #include "language/LoadedStemDictionary.h"
-#include "language/ThreadStripe.h"
+#include "base/ThreadStripe.h"
 #include "vexo/UnicodeString.h"
 
 namespace Morphology {

@@ -1,5 +1,7 @@
 #include "model/LanguageModel.h"
 
+#include "base/Identifiers.h"
+
 #include <algorithm>
 
 namespace Morphology {
@@ -25,9 +27,10 @@ std::string_view ReadCountedBytes(CByteView bytes)
 
 } // namespace
 
-CMorphologicalLanguageModel::CMorphologicalLanguageModel(std::span<const std::byte> blob)
+CMorphologicalLanguageModel::CMorphologicalLanguageModel(std::span<const std::byte> blob, std::u16string_view path)
+ : source(ERR_LC_INVALID_MODEL_FILE, path)
 {
-    const CByteView bytes = MakeModelView(blob);
+    const CByteView bytes(blob, source);
     const auto preamble = bytes.Read<CModelPreambleRecord>(0);
     identity = preamble.identity;
     if (preamble.headerOffset == CModelPreambleRecord::NoHeader) {

@@ -17,9 +17,20 @@ namespace Morphology {
 /// place is read, as does an index that a table lacks.
 class CMorphologicalLanguageModel {
 public:
-    explicit CMorphologicalLanguageModel(std::span<const std::byte> blob);
+    /// `path` is the file that errors name.
+    explicit CMorphologicalLanguageModel(std::span<const std::byte> blob, std::u16string_view path = {});
     CMorphologicalLanguageModel(const CMorphologicalLanguageModel&) = delete;
     CMorphologicalLanguageModel& operator=(const CMorphologicalLanguageModel&) = delete;
+
+    /// See `CGrammarModel::SetOwner`.
+    void SetOwner(const CStripedObject& owner) { grammar.SetOwner(owner); }
+    /// Raises the model's error, for what was read from it and makes no sense.
+    void Check(bool condition) const
+    {
+        if (!condition) [[unlikely]] {
+            source.Fail();
+        }
+    }
 
     /// An empty model has an identity and nothing else: all its counts are 0.
     bool IsEmpty() const { return isEmpty; }
@@ -97,6 +108,7 @@ public:
 private:
     static constexpr int InlineFunctionWords = 8;
 
+    CByteSource source;
     bool isEmpty = true;
     TModelIdentity identity{};
     TLanguageId language = Ulmar::Languages::Neutral;

@@ -85,7 +85,7 @@ public:
     /// `bytes` run from the header to the end of the model. Refuses any version but the current one.
     explicit CModelHeader(CByteView bytes) : bytes(bytes), record(bytes.Read<CModelHeaderRecord>(0))
     {
-        CheckModel(record.version == CurrentModelVersion);
+        bytes.Check(record.version == CurrentModelVersion);
     }
 
     TLanguageId GetLanguage() const { return record.language; }

@@ -169,7 +169,7 @@ TGenerationResult CGParadigm::GenerateStem(std::u16string_view lemma, int ruleIn
     attributes.paradigmId = static_cast<uint16_t>(id);
     attributes.ruleIndex = ruleIndex;
     if (rule.GetCaseMode() != CGRuleEntry::KeepCaseMode) {
-        CheckModel(rule.GetCaseMode() <= static_cast<int>(TCaseMode::Explicit));
+        model->Check(rule.GetCaseMode() <= static_cast<int>(TCaseMode::Explicit));
         attributes.SetKind(static_cast<TCaseMode>(rule.GetCaseMode()), attributes.caseMask);
     }
     CGrammarValue value = model->MakeGrammarValue(lexemeValue);

@@ -1,5 +1,7 @@
 #include "model/PseudoLemmatizationModel.h"
 
+#include "base/Identifiers.h"
+
 #include <algorithm>
 
 namespace Morphology {
@@ -22,9 +24,10 @@ int FindSorted(const CTableView<T>& table, T number)
 
 } // namespace
 
-CPseudoLemmatizationModel::CPseudoLemmatizationModel(std::span<const std::byte> section)
+CPseudoLemmatizationModel::CPseudoLemmatizationModel(std::span<const std::byte> section, std::u16string_view path)
+ : source(ERR_LC_INVALID_MODEL_FILE, path)
 {
-    const CByteView bytes = MakeModelView(section);
+    const CByteView bytes(section, source);
     const auto header = bytes.Read<CGuessSectionRecord>(0);
     endingScores = ReadArray<int32_t>(bytes.From(header.endingScoresOffset));
     paradigmScores = ReadArray<int32_t>(bytes.From(header.paradigmScoresOffset));

@@ -70,7 +70,8 @@ class CPseudoLemmatizationModel {
 public:
     static constexpr int UndefinedScore = MinCompactQuality;
 
-    explicit CPseudoLemmatizationModel(std::span<const std::byte> section);
+    /// `path` is the file that errors name.
+    explicit CPseudoLemmatizationModel(std::span<const std::byte> section, std::u16string_view path = {});
 
     /// The sum of the scores of the ending, of the paradigm with that ending, and of the longest known end of
     /// the stem; `UndefinedScore` when one of them is. Only the low 16 bits of `endingKey` count.
@@ -83,6 +84,7 @@ private:
         int score;
     };
 
+    CByteSource source;
     CTableView<int32_t> endingScores;
     CTableView<int32_t> paradigmScores;
     CRecordTable32 deltaLists;

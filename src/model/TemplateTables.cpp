@@ -27,19 +27,19 @@ bool MatchesAt(std::u16string_view word, size_t position, std::u16string_view pa
         [](char16_t wanted, char16_t letter) { return wanted == letter || wanted == AnyTemplateLetter; });
 }
 
-void AddListedEndings(const CGTemplatesList& list, size_t length, CWordList& endings)
+void AddListedEndings(const CGTemplatesList& list, size_t length, CWordList& endings, CWorkBudget& budget)
 {
     for (const std::u16string_view text : list) {
         if (text.size() >= length && (endings.IsEmpty() || !text.ends_with(endings.Last().View()))) {
-            endings.Append(text.substr(text.size() - length));
+            budget.Spend(endings.Append(text.substr(text.size() - length)).Length());
         }
     }
 }
 
-void AddSpeltEndings(std::u16string_view diacriticTemplate, size_t length, CWordList& endings)
+void AddSpeltEndings(std::u16string_view diacriticTemplate, size_t length, CWordList& endings, CWorkBudget& budget)
 {
     CWordList tails;
-    Vexo::Assert(CDiacriticTemplateParser::Parse(diacriticTemplate, tails) == TDiacriticResult::Success);
+    Vexo::Assert(CDiacriticTemplateParser::Parse(diacriticTemplate, tails, budget) == TDiacriticResult::Success);
     for (const std::u16string_view tail : tails) {
         if (tail.size() >= length && !endings.Has(tail.substr(tail.size() - length))) {
             endings.Append(tail.substr(tail.size() - length));
@@ -101,11 +101,12 @@ void CTemplateTables::GetEndings(uint16_t templateId, int length, CWordList& end
         endings.Append();
         return;
     }
+    CWorkBudget budget(lists);
     AnyTemplate(templateId, [&](CTemplateRecord record) {
         if (const auto diacriticTemplate = FindDiacriticTemplate(record)) {
-            AddSpeltEndings(*diacriticTemplate, length, endings);
+            AddSpeltEndings(*diacriticTemplate, length, endings, budget);
         } else {
-            AddListedEndings(GetList(record.secondListId), length, endings);
+            AddListedEndings(GetList(record.secondListId), length, endings, budget);
         }
         return false;
     });
@@ -137,10 +138,13 @@ bool CTemplateTables::MatchesSome(std::u16string_view word, uint16_t templateId)
 
 bool CTemplateTables::MatchesAffixes(std::u16string_view word, CTemplateRecord record) const
 {
+    // Where one prefix found no suffix, only a shorter one can.
+    size_t tooLong = word.size() + 1;
     for (const std::u16string_view prefix : GetList(record.firstListId)) {
-        if (prefix.size() > word.size() || !MatchesAt(word, 0, prefix)) {
+        if (prefix.size() >= tooLong || !MatchesAt(word, 0, prefix)) {
             continue;
         }
+        tooLong = prefix.size();
         for (const std::u16string_view suffix : GetList(record.secondListId)) {
             const bool hasRoom = prefix.size() + suffix.size() <= word.size();
             if (hasRoom && MatchesAt(word, word.size() - suffix.size(), suffix)) {

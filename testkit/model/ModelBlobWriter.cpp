@@ -1,5 +1,7 @@
 #include "testkit/model/ModelBlobWriter.h"
 
+#include "base/Identifiers.h"
+
 namespace TestKit {
 
 using namespace Morphology;
@@ -77,6 +79,12 @@ TBytes CModelBlobWriter::Build(TLanguageId language, uint16_t userWordParadigmId
 
     const CModelPreambleRecord preamble{sizeof(CModelPreambleRecord), HashContent(content.Bytes())};
     return EncodeRecord(preamble, content.Bytes());
+}
+
+Morphology::CByteView MakeModelView(std::span<const std::byte> bytes)
+{
+    static const Morphology::CByteSource source(Morphology::ERR_LC_INVALID_MODEL_FILE);
+    return {bytes, source};
 }
 
 } // namespace TestKit

@@ -74,4 +74,7 @@ private:
     std::map<Morphology::TModelTable, TBytes> tables;
 };
 
+/// A view of a loose part of a model, whose damage raises `ERR_LC_INVALID_MODEL_FILE`.
+Morphology::CByteView MakeModelView(std::span<const std::byte> bytes);
+
 } // namespace TestKit

@@ -143,7 +143,7 @@ TEST(DictionaryLexeme, FormsOutliveTheLanguageAndTheUserDictionary)
 {
     struct COwner : Vexo::IObject {
         TestKit::TBytes bytes = TestKit::WriteStemDictionary(TDictionaryKind::User, {});
-        CStemDictionary dictionary{MakeModelView(bytes), this};
+        CStemDictionary dictionary{TestKit::MakeModelView(bytes), this};
     };
     const auto owner = Vexo::MakePtr<COwner>();
     Vexo::CPtr<CInternalForm> form;

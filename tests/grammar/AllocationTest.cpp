@@ -26,7 +26,7 @@ TEST(GrammarValue, MergingAndFilteringAllocateNothing)
     CGrammarValue value = grammar.Value(u"Plural");
     const CPackedGrammarValue noun = grammar.Packed(u"Noun Genitive");
     const TestKit::TBytes list = TestKit::EncodeArray(grammar.writer.Values({u"Verb", u"Noun Plural"}));
-    const auto filters = ReadArray<CPackedGrammarValue>(MakeModelView(list));
+    const auto filters = ReadArray<CPackedGrammarValue>(TestKit::MakeModelView(list));
 
     const int before = allocationCount;
     value.Merge(noun);

@@ -40,6 +40,11 @@ public:
         return grammar.Value(text);
     }
 
+    bool HasCategory(int partOfSpeech, int grammaticalType, int category) const
+    {
+        return std::ranges::count(types.at({partOfSpeech, grammaticalType}), category) != 0;
+    }
+
     /// The value of a type whose own categories are given by `get`.
     template<class TGet>
     CGrammarValue Make(int partOfSpeech, int grammaticalType, TGet get) const
@@ -156,12 +161,13 @@ TEST(GrammarAlgebra, ProjectionsAgreeWithUnpackedValues)
         completion.CompleteFrom(other);
         ASSERT_EQ(completion, other.IsEmpty() ? value : oracle.Make(a[0], a[1] | b[1], completed));
 
-        // Without a type of its own, what is removed leaves the type alone.
         const TUnpacked kept = oracle.Draw();
+        const auto left = [&](int c) { return a[c] & (~b[c] | kept[c]); };
+        const auto survives = [&](int c) { return oracle.HasCategory(a[0] & ~b[0], a[1] & ~b[1], c); };
+        const bool isOneType = a[0] == b[0] && a[1] == b[1] && a[0] == kept[0] && a[1] == kept[1];
         CGrammarValue rest = value;
-        rest.RemoveDifference(oracle.Make(0, 0, [&](int c) { return b[c]; }).GetPacked(),
-                              oracle.Pack(kept).GetPacked());
-        ASSERT_EQ(rest, oracle.Make(a[0], a[1], [&](int c) { return a[c] & (~b[c] | kept[c]); }));
+        rest.RemoveDifference(other, oracle.Pack(kept).GetPacked());
+        ASSERT_EQ(rest, oracle.Make(left(0), left(1), [&](int c) { return isOneType || survives(c) ? left(c) : 0; }));
     }
 }
 

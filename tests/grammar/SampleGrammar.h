@@ -2,6 +2,7 @@
 
 #include "grammar/GrammarValue.h"
 #include "testkit/model/GrammarWriter.h"
+#include "testkit/model/ModelBlobWriter.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Printers.h"
 
@@ -13,7 +14,7 @@ struct CBuiltGrammar {
 
     explicit CBuiltGrammar(TestKit::CGrammarWriter source) : writer(std::move(source))
     {
-        model.Attach(Morphology::MakeModelView(bytes));
+        model.Attach(TestKit::MakeModelView(bytes));
     }
 
     Morphology::CPackedGrammarValue Packed(std::u16string_view text) const { return writer.Value(text); }

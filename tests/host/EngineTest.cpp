@@ -126,6 +126,24 @@ TEST_F(CEngineTest, LexemesOutliveTheirProcessorTheCachesAndTheFile)
     EXPECT_THAT(Texts(forms), testing::UnorderedElementsAre("go", "went"));
 }
 
+TEST_F(CEngineTest, EachGrammarObjectOutlivesItsProcessorAndTheCaches)
+{
+    const auto outliveCaches = [&](auto make) {
+        const auto object = make(*Open(Languages::English));
+        engine->ClearCaches();
+        return object;
+    };
+    const auto getValue = [](const ILanguageProcessor& english) {
+        TLexemeArray lexemes;
+        english.Lemmatize(u"went", {}, lexemes);
+        return lexemes[0]->GetGrammarValue();
+    };
+    EXPECT_EQ(outliveCaches(getValue)->GetValueName(0), u"Verb");
+    EXPECT_THAT(Vexo::ToUtf8(outliveCaches(std::mem_fn(&ILanguageProcessor::CreateGrammemeSet))->GetText()),
+                testing::HasSubstr("Verb"));
+    EXPECT_TRUE(outliveCaches(std::mem_fn(&ILanguageProcessor::CreateGrammemeTemplate))->HasGrammeme(u"Verb"));
+}
+
 TEST_F(CEngineTest, AFailureToOpenIsNotRemembered)
 {
     engine->SetStandardDictionaryFolder(first.Path());

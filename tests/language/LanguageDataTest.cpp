@@ -8,6 +8,8 @@
 #include "tests/support/Printers.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <gmock/gmock.h>
+
 #include <thread>
 
 using namespace Morphology;
@@ -119,6 +121,22 @@ TEST_F(LanguageData, WholeWordsBeginWordsAndAnEmptyModelCountsAsNone)
     EXPECT_TRUE(data->HasPart(LanguageModel) && data->GetLanguageModel() == nullptr);
     EXPECT_EQ(data->GetLanguageSupport().level, TSupportLevel::Supported);
     EXPECT_TRUE(data->GetTemplateLetters().IsEmpty());
+}
+
+TEST_F(LanguageData, ADamagedModelNamesItsFile)
+{
+    const auto namesFile = testing::Throws<Vexo::CCheckException>(testing::Truly([&](const auto& exception) {
+        return exception.Is(ERR_LC_INVALID_MODEL_FILE) && exception.MessageText().find(path) != path.npos;
+    }));
+    const auto data = MakePtr<CLanguageData>(French, u"", path);
+    EXPECT_THAT([&] { data->GetLanguageModel()->GetParadigmModel().GetEnding(1000); }, namesFile);
+
+    for (const TLanguageDataPart part : {LanguageModel, PseudoLemmatizationModel}) {
+        TestKit::CLanguageFileWriter file = SmallLanguage();
+        file.SetPart(part, TestKit::TBytes(4));
+        file.Write(path);
+        EXPECT_THAT([&] { MakePtr<CLanguageData>(French, u"", path); }, namesFile);
+    }
 }
 
 TEST_F(LanguageData, AModelOnlyOpeningBindsTheModelAndTheEndingsAndSpoilsNoLaterOne)

@@ -5,6 +5,8 @@
 namespace Morphology {
 namespace {
 
+const CByteView NoModel;
+
 using enum TDiacriticResult;
 
 TEST(DiacriticTemplate, MatchesWordsOfItsShape)
@@ -54,7 +56,8 @@ std::string Transform(std::u16string_view word, std::u16string_view from, std::u
                       TSpellings wanted)
 {
     CDiacriticSpellings built;
-    if (CDiacriticTemplateParser::Transform(Marked(word), Marked(from), Marked(to), wanted, built) !=
+    CWorkBudget budget(NoModel);
+    if (CDiacriticTemplateParser::Transform(Marked(word), Marked(from), Marked(to), wanted, built, budget) !=
         Success) {
         return "error";
     }
@@ -88,6 +91,7 @@ TEST(DiacriticTemplate, BuildsOneSpellingOrAllInTheirFixedOrder)
 
 TEST(DiacriticTemplate, SpellsWhatFollowsTheLastPlaceholder)
 {
+    CWorkBudget budget(NoModel);
     const std::pair<std::u16string_view, std::string> cases[] = {
         {u"[Y] a5 c47 [T]", "47T,74T"},
         {u"[Y] <A|B>", "YA,YB"},
@@ -96,10 +100,10 @@ TEST(DiacriticTemplate, SpellsWhatFollowsTheLastPlaceholder)
     };
     CWordList tails;
     for (const auto& [pattern, spellings] : cases) {
-        EXPECT_EQ(CDiacriticTemplateParser::Parse(Marked(pattern), tails), Success);
+        EXPECT_EQ(CDiacriticTemplateParser::Parse(Marked(pattern), tails, budget), Success);
         EXPECT_EQ(Listed(tails), spellings);
     }
-    EXPECT_EQ(CDiacriticTemplateParser::Parse(u"a [", tails), SyntaxError);
+    EXPECT_EQ(CDiacriticTemplateParser::Parse(u"a [", tails, budget), SyntaxError);
 }
 
 } // namespace

@@ -180,6 +180,46 @@ TEST(GRuleInterpretator, FaultyProgramsRaiseTheirErrors)
     }
 }
 
+template<class TItems>
+TItems Repeated(const TItems& items, int count)
+{
+    TItems result;
+    for (int i = 0; i < count; i++) {
+        result.insert(result.end(), items.begin(), items.end());
+    }
+    return result;
+}
+
+TEST(GRuleInterpretator, RulesThatWouldExhaustMemoryOrTimeCountAsDamage)
+{
+    const auto respelt = [](std::u16string_view source) {
+        return Both({Do(DiacriticTemplateSrcDst, Marked(source), u"a b")});
+    };
+    const CGRule doubling = Both(Repeated<TGInstructions>(
+        {Let(0, AssignPositionBackwards, 0), Let(1, GetString, 0, Reg(0)), Do(Affix, Reg(1))}, 40));
+    const CGRule twoVariants = Both({Do(InsertOneOf, List({u"x"}), 0)});
+    CGRule chain = twoVariants;
+    chain.programs = Repeated(twoVariants.programs, 40);
+
+    const CGRule rules[] = {
+        doubling,
+        chain,
+        Both(Repeated(twoVariants.programs[0].reverse, 40)),
+        Both(Repeated<TGInstructions>({Let(0, SeekForwards, List({u""})), Do(Affix, u"")}, 40)),
+        respelt(u"a" + std::u16string(20000, u'4')),
+        respelt(Repeated<std::u16string>(u"a*", 40)),
+        respelt(u"a******"),
+        respelt(Repeated<std::u16string>(u"<x|y>", 40)),
+    };
+    int index = 0;
+    for (const CGRule& rule : rules) {
+        EXPECT_EQ(CRuleBench(rule).Reverse(u"pq"), Damaged) << "case " << index++;
+    }
+    EXPECT_EQ(CRuleBench(doubling).Forward(u"pq"), Damaged);
+    // Three lost vowels are well within what a language may ask.
+    EXPECT_EQ(std::ranges::count(CRuleBench(respelt(u"a*7 b* a*")).Reverse(u"pq"), ',') + 1, 2 * 8 * 8 * 8);
+}
+
 TEST(GRuleInterpretator, AnErrorNamesTheWordAndTheOperator)
 {
     const CRuleBench bench(Both({Do(Affix, u"s"), Do(InsertOneOf, List({}), 0)}));

@@ -45,8 +45,9 @@ int RemovePartialMark(CTextBuffer& word, int cellStart, std::u16string_view mark
     return end;
 }
 
-void AddWithEachMark(std::u16string_view word, int position, std::u16string_view marks, CWordList& variants)
+void AddWithEachMark(const CGOperands& operands, std::u16string_view word, int position, std::u16string_view marks, CWordList& variants)
 {
+    operands.GetBudget().Spend(Length(word), Length(marks));
     for (const char16_t mark : marks) {
         variants.Append(word).InsertChar(mark, position);
     }
@@ -78,11 +79,11 @@ TGResult ToFailure(TDiacriticResult result)
     return result == TDiacriticResult::Mismatch ? NotApplicable : WrongOperands;
 }
 
-TGResult TransformByTemplates(std::u16string_view source, std::u16string_view destination, CTextBuffer& word)
+TGResult TransformByTemplates(const CGOperands& operands, std::u16string_view source, std::u16string_view destination, CTextBuffer& word)
 {
     CDiacriticSpellings built;
     const auto result =
-        CDiacriticTemplateParser::Transform(word, source, destination, TSpellings::One, built);
+        CDiacriticTemplateParser::Transform(word, source, destination, TSpellings::One, built, operands.GetBudget());
     if (!built.freeLengths.IsEmpty()) {
         return NotApplicable;
     }
@@ -95,7 +96,7 @@ TGResult TransformByTemplates(std::u16string_view source, std::u16string_view de
 }
 
 /// Fills what the stem does not tell about the lemma with the endings that the paradigm admits.
-void CompleteFreeParts(const CGParadigm& paradigm, const CDiacriticSpellings& built, int skippedCount,
+void CompleteFreeParts(const CGOperands& operands, const CDiacriticSpellings& built, int skippedCount,
                        CWordList& variants)
 {
     // No template string is longer than its 16-bit length can say.
@@ -105,7 +106,8 @@ void CompleteFreeParts(const CGParadigm& paradigm, const CDiacriticSpellings& bu
     CWordList parts;
     CWordList endings;
     for (const int length : built.freeLengths) {
-        paradigm.GetTemplateEndings(length + skippedCount, endings);
+        operands.GetParadigm().GetTemplateEndings(length + skippedCount, endings);
+        operands.GetBudget().Spend(length, endings.Size() + 1);
         for (const CTextBuffer& ending : endings) {
             parts.Append(ending.View().substr(0, length));
         }
@@ -114,25 +116,25 @@ void CompleteFreeParts(const CGParadigm& paradigm, const CDiacriticSpellings& bu
     parts.SetSize(static_cast<int>(std::unique(parts.begin(), parts.end()) - parts.begin()));
     for (const CTextBuffer& text : built.texts) {
         for (const CTextBuffer& part : parts) {
-            variants.Append(text, part);
+            operands.GetBudget().Spend(variants.Append(text, part).Length());
         }
     }
 }
 
-TGResult TransformByTemplatesReverse(std::u16string_view destination, std::u16string_view source,
-                                     std::u16string_view word, int skippedCount, const CGParadigm& paradigm,
+TGResult TransformByTemplatesReverse(const CGOperands& operands, std::u16string_view destination, std::u16string_view source,
+                                     std::u16string_view word, int skippedCount,
                                      CWordList& variants)
 {
     CDiacriticSpellings built;
     const auto result =
-        CDiacriticTemplateParser::Transform(word, destination, source, TSpellings::All, built);
+        CDiacriticTemplateParser::Transform(word, destination, source, TSpellings::All, built, operands.GetBudget());
     if (result != TDiacriticResult::Success) {
         return ToFailure(result);
     }
     if (built.freeLengths.IsEmpty()) {
         variants.AddAll(built.texts);
     } else {
-        CompleteFreeParts(paradigm, built, skippedCount, variants);
+        CompleteFreeParts(operands, built, skippedCount, variants);
     }
     return Applied;
 }
@@ -207,10 +209,10 @@ TGResult CChangeDiacriticsGOperator::ReverseApply(const CGOperands& operands, st
     CTextBuffer bare = word;
     RemoveMarks(bare, position);
     if (operands.IsAbsent(Second)) {
-        AddWithEachMark(bare, position + 1, Ulmar::LettersSets::ArabicVowelLetters, variants);
+        AddWithEachMark(operands, bare, position + 1, Ulmar::LettersSets::ArabicVowelLetters, variants);
         variants.Add(bare);
     } else {
-        AddWithEachMark(bare, position + 1, operands.GetStringOperand(Second), variants);
+        AddWithEachMark(operands, bare, position + 1, operands.GetStringOperand(Second), variants);
     }
     return Applied;
 }
@@ -239,7 +241,7 @@ TGResult CChangePartialDiacriticsGOperator::ReverseApply(const CGOperands& opera
     }
     CTextBuffer rest = word;
     const int place = RemovePartialMark(rest, position, GetMarksOperand(operands, Third));
-    AddWithEachMark(rest, place, GetMarksOperand(operands, Second), variants);
+    AddWithEachMark(operands, rest, place, GetMarksOperand(operands, Second), variants);
     return Applied;
 }
 
@@ -251,7 +253,7 @@ TGResult CDiacriticTemplateGOperator::Apply(const CGOperands& operands, CTextBuf
         return WrongOperands;
     }
     for (const std::u16string_view source : pair.sources) {
-        const TGResult result = TransformByTemplates(source, pair.destination, word);
+        const TGResult result = TransformByTemplates(operands, source, pair.destination, word);
         if (result != NotApplicable) {
             return result;
         }
@@ -262,15 +264,14 @@ TGResult CDiacriticTemplateGOperator::Apply(const CGOperands& operands, CTextBuf
 TGResult CDiacriticTemplateGOperator::ReverseApply(const CGOperands& operands, std::u16string_view word,
                                                    CWordList& variants)
 {
-    const CGParadigm& paradigm = operands.GetParadigm();
     const CGString text = operands.GetStringOperand(First);
-    const CTemplatePair pair = GetTemplatePair(text, paradigm);
+    const CTemplatePair pair = GetTemplatePair(text, operands.GetParadigm());
     if (pair.sources.IsEmpty()) {
         return WrongOperands;
     }
     const int skippedCount = operands.GetIntegerOperand(Second, 0);
     for (const std::u16string_view source : pair.sources) {
-        if (TransformByTemplatesReverse(pair.destination, source, word, skippedCount, paradigm, variants) ==
+        if (TransformByTemplatesReverse(operands, pair.destination, source, word, skippedCount, variants) ==
             WrongOperands) {
             return WrongOperands;
         }
@@ -280,14 +281,14 @@ TGResult CDiacriticTemplateGOperator::ReverseApply(const CGOperands& operands, s
 
 TGResult CDiacriticTemplateSrcDstGOperator::Apply(const CGOperands& operands, CTextBuffer& word)
 {
-    return TransformByTemplates(operands.GetStringOperand(First), operands.GetStringOperand(Second), word);
+    return TransformByTemplates(operands, operands.GetStringOperand(First), operands.GetStringOperand(Second), word);
 }
 
 TGResult CDiacriticTemplateSrcDstGOperator::ReverseApply(const CGOperands& operands, std::u16string_view word,
                                                          CWordList& variants)
 {
-    return TransformByTemplatesReverse(operands.GetStringOperand(Second), operands.GetStringOperand(First),
-                                       word, 0, operands.GetParadigm(), variants);
+    return TransformByTemplatesReverse(operands, operands.GetStringOperand(Second), operands.GetStringOperand(First),
+                                       word, 0, variants);
 }
 
 } // namespace Morphology

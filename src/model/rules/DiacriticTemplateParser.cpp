@@ -185,19 +185,20 @@ bool IsPossibleRoot(const CDiacriticBindings& bindings)
 
 /// Extends each text by `own`, and adds at the end a copy of it extended by each of `others`.
 template<class TText>
-void Multiply(CWordList& texts, std::u16string_view own, std::span<const TText> others)
+void Multiply(CWordList& texts, std::u16string_view own, std::span<const TText> others, CWorkBudget& budget)
 {
     for (int i = texts.Size() - 1; i >= 0; i--) {
         for (const TText& other : others) {
-            texts.Add(CTextBuffer(texts[i], other));
+            budget.Spend(texts.Add(CTextBuffer(texts[i], other)).Length());
         }
         texts[i] += own;
+        budget.Spend(Vexo::Length(own));
     }
 }
 
-void MultiplyByPieces(CWordList& texts, TPieces pieces)
+void MultiplyByPieces(CWordList& texts, TPieces pieces, CWorkBudget& budget)
 {
-    Multiply(texts, pieces.back(), pieces.first(pieces.size() - 1));
+    Multiply(texts, pieces.back(), pieces.first(pieces.size() - 1), budget);
 }
 
 void AddOrderings(CTextBuffer& marks, int fixedCount, CWordList& orderings)
@@ -214,8 +215,14 @@ void AddOrderings(CTextBuffer& marks, int fixedCount, CWordList& orderings)
 }
 
 /// Every order of the marks, with every Arabic vowel in the place of each star.
-CWordList SpellMarks(CTextBuffer marks)
+CWordList SpellMarks(CTextBuffer marks, CWorkBudget& budget)
 {
+    // Paid for in advance, level by level, which also keeps the recursion shallow.
+    int64_t orderingCount = 1;
+    for (int level = 1; level <= marks.Length(); level++) {
+        orderingCount *= level;
+        budget.Spend(level, orderingCount);
+    }
     CWordList pending;
     AddOrderings(marks, 0, pending);
     CWordList spellings;
@@ -228,7 +235,7 @@ CWordList SpellMarks(CTextBuffer marks)
         }
         for (const char16_t vowel : Ulmar::LettersSets::ArabicVowelLetters) {
             text[static_cast<int>(star)] = vowel;
-            pending.Add(text);
+            budget.Spend(pending.Add(text).Length());
         }
     }
     return spellings;
@@ -237,8 +244,8 @@ CWordList SpellMarks(CTextBuffer marks)
 /// Spells the tokens of one template, one after another.
 class CSpeller {
 public:
-    CSpeller(const CDiacriticBindings& bindings, TSpellings wanted, CDiacriticSpellings& spellings)
-        : bindings(bindings), wanted(wanted), texts(spellings.texts), freeLengths(spellings.freeLengths)
+    CSpeller(const CDiacriticBindings& bindings, TSpellings wanted, CDiacriticSpellings& spellings, CWorkBudget& budget)
+        : bindings(bindings), wanted(wanted), texts(spellings.texts), freeLengths(spellings.freeLengths), budget(budget)
     {
         texts.DeleteAll();
         texts.Append();
@@ -260,12 +267,14 @@ private:
     const TSpellings wanted;
     CWordList& texts;
     decltype(CDiacriticSpellings::freeLengths)& freeLengths;
+    CWorkBudget& budget;
     int usedPieceCount = 0;
 
     static int CellLength(const CDiacriticToken& token) { return 1 + token.marks.Length(); }
 
     void LengthenFreePart(const CDiacriticToken& token)
     {
+        budget.Spend(token.alternatives.Size(), freeLengths.Size());
         const auto lengths = freeLengths;
         freeLengths.DeleteAll();
         for (const int length : lengths) {
@@ -308,8 +317,8 @@ private:
             Vexo::Assert(marks.View().find(Star) == NoPosition);
             texts.First() += marks;
         } else {
-            const CWordList spellings = SpellMarks(marks);
-            Multiply(texts, spellings.First(), spellings.Span().subspan(1));
+            const CWordList spellings = SpellMarks(marks, budget);
+            Multiply(texts, spellings.First(), spellings.Span().subspan(1), budget);
         }
     }
 
@@ -321,7 +330,7 @@ private:
         if (choices.empty() || (choices.size() > 1 && wanted == TSpellings::One)) {
             return false;
         }
-        MultiplyByPieces(texts, choices);
+        MultiplyByPieces(texts, choices, budget);
         return true;
     }
 
@@ -382,9 +391,9 @@ TDiacriticResult CDiacriticTemplateParser::Match(std::u16string_view word, std::
 
 TDiacriticResult CDiacriticTemplateParser::Build(std::u16string_view pattern,
                                                  const CDiacriticBindings& bindings, TSpellings wanted,
-                                                 CDiacriticSpellings& spellings)
+                                                 CDiacriticSpellings& spellings, CWorkBudget& budget)
 {
-    CSpeller speller(bindings, wanted, spellings);
+    CSpeller speller(bindings, wanted, spellings, budget);
     CDiacriticToken token;
     TTokenResult result = ReadToken(pattern, token);
     while (result == TTokenResult::Read && speller.Add(token)) {
@@ -396,14 +405,14 @@ TDiacriticResult CDiacriticTemplateParser::Build(std::u16string_view pattern,
 TDiacriticResult CDiacriticTemplateParser::Transform(std::u16string_view word,
                                                      std::u16string_view matchPattern,
                                                      std::u16string_view buildPattern, TSpellings wanted,
-                                                     CDiacriticSpellings& spellings)
+                                                     CDiacriticSpellings& spellings, CWorkBudget& budget)
 {
     CDiacriticBindings bindings;
     const TDiacriticResult result = Match(word, matchPattern, bindings);
-    return result == TDiacriticResult::Success ? Build(buildPattern, bindings, wanted, spellings) : result;
+    return result == TDiacriticResult::Success ? Build(buildPattern, bindings, wanted, spellings, budget) : result;
 }
 
-TDiacriticResult CDiacriticTemplateParser::Parse(std::u16string_view pattern, CWordList& texts)
+TDiacriticResult CDiacriticTemplateParser::Parse(std::u16string_view pattern, CWordList& texts, CWorkBudget& budget)
 {
     texts.DeleteAll();
     texts.Append();
@@ -411,9 +420,9 @@ TDiacriticResult CDiacriticTemplateParser::Parse(std::u16string_view pattern, CW
     TTokenResult result = ReadToken(pattern, token);
     for (; result == TTokenResult::Read; result = ReadToken(pattern, token)) {
         if (token.IsPlaceholder()) {
-            texts = SpellMarks(token.marks);
+            texts = SpellMarks(token.marks, budget);
         } else {
-            MultiplyByPieces(texts, token.alternatives.Span());
+            MultiplyByPieces(texts, token.alternatives.Span(), budget);
         }
     }
     return result == TTokenResult::End ? TDiacriticResult::Success : TDiacriticResult::SyntaxError;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/rules/WordList.h"
+#include "model/rules/WorkBudget.h"
 
 #include <array>
 #include <optional>
@@ -72,16 +73,16 @@ public:
 
     /// Never answers `Mismatch`. A choice that cannot be made counts as a syntax error.
     static TDiacriticResult Build(std::u16string_view pattern, const CDiacriticBindings& bindings,
-                                  TSpellings wanted, CDiacriticSpellings& spellings);
+                                  TSpellings wanted, CDiacriticSpellings& spellings, CWorkBudget& budget);
 
     /// Matches `word` against one template and builds another from the bindings.
     static TDiacriticResult Transform(std::u16string_view word, std::u16string_view matchPattern,
                                       std::u16string_view buildPattern, TSpellings wanted,
-                                      CDiacriticSpellings& spellings);
+                                      CDiacriticSpellings& spellings, CWorkBudget& budget);
 
     /// Every spelling of what follows the letter of the last placeholder, or of the whole template when it
     /// has no placeholder.
-    static TDiacriticResult Parse(std::u16string_view pattern, CWordList& texts);
+    static TDiacriticResult Parse(std::u16string_view pattern, CWordList& texts, CWorkBudget& budget);
 };
 
 } // namespace Morphology

@@ -25,6 +25,8 @@ TGResult AddEdited(CGOperatorImplementation::TEdit edit, const CGOperands& opera
     const TGResult result = edit(operands, variants.Append(word));
     if (result != Applied) {
         variants.DeleteLast();
+    } else {
+        operands.GetBudget().Spend(variants.Last().Length());
     }
     return result;
 }
@@ -115,6 +117,7 @@ TGResult CSubstituteGOperator::ReverseApply(const CGOperands& operands, std::u16
         for (int position = start; position < Length(word) && variants.Size() == earlierCount; position++) {
             for (int i = 0; i < from.Size(); i++) {
                 if (word.substr(position).starts_with(from[i])) {
+                    operands.GetBudget().Spend(Length(word) + Length(to[i]));
                     variants.Append(word).ReplaceText(position, Length(from[i]), to[i]);
                 }
             }
@@ -169,6 +172,7 @@ TGResult CInsertOneOfGOperator::ReverseApply(const CGOperands& operands, std::u1
         return WrongOperands;
     }
     for (const std::u16string_view text : list) {
+        operands.GetBudget().Spend(Length(word) + Length(text));
         variants.Append(word).InsertText(text, position);
     }
     variants.Append(word);
@@ -256,6 +260,7 @@ TGResult CAppendGOperator::ReverseApply(const CGOperands& operands, std::u16stri
     }
     CWordList endings;
     operands.GetParadigm().GetTemplateEndings(count, endings);
+    operands.GetBudget().Spend(Length(word) + count, endings.Size());
     for (const CTextBuffer& ending : endings) {
         variants.Append(word, ending);
     }
@@ -271,7 +276,7 @@ TGResult CFixedStringOperator::Apply(const CGOperands& operands, CTextBuffer& wo
 TGResult CFixedStringOperator::ReverseApply(const CGOperands& operands, std::u16string_view,
                                             CWordList& variants)
 {
-    variants.Append(operands.GetStringOperand(Second).View());
+    operands.GetBudget().Spend(variants.Append(operands.GetStringOperand(Second).View()).Length());
     return Applied;
 }
 
@@ -298,6 +303,7 @@ TGResult CPrefixSuffixOperator::ReverseApply(const CGOperands& operands, std::u1
     if (keptLength < 0) {
         return NotApplicable;
     }
+    operands.GetBudget().Spend(keptLength + ending.Length());
     variants.Append(word.substr(prefixLength, keptLength), ending.View());
     return Applied;
 }

@@ -11,7 +11,7 @@ void CGString::Decompose(Ulmar::TCompatibilityJamoMode mode)
     text = jamo;
 }
 
-CGStringList::CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables)
+CGStringList::CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables, CWorkBudget& budget)
 {
     if (operand >= GFirstRegisterOperand) {
         texts.Add(registers.GetText(operand));
@@ -20,16 +20,18 @@ CGStringList::CGStringList(uint16_t operand, const CGRegisters& registers, const
             texts.Add(CGOperands::ReadText(id, registers, tables));
         }
     }
+    budget.Spend(texts.Size());
     if (tables.IsKorean()) {
-        Decompose(tables);
+        Decompose(tables, budget);
     }
 }
 
-void CGStringList::Decompose(const CGRuleTables& tables)
+void CGStringList::Decompose(const CGRuleTables& tables, CWorkBudget& budget)
 {
     Vexo::CFastArray<size_t, InlineCount> lengths;
     for (const std::u16string_view text : texts) {
         const CGString decomposed(text, tables, Ulmar::TCompatibilityJamoMode::Keep);
+        budget.Spend(decomposed.Length());
         jamo.AddAll(decomposed.View());
         lengths.Add(decomposed.View().size());
     }

@@ -36,7 +36,7 @@ private:
 /// The texts of a string-list operand, each decoded as a `CGString` is.
 class CGStringList {
 public:
-    CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables);
+    CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables, CWorkBudget& budget);
     CGStringList(const CGStringList&) = delete;
     CGStringList& operator=(const CGStringList&) = delete;
 
@@ -52,7 +52,7 @@ private:
     Vexo::CFastArray<std::u16string_view, InlineCount> texts;
     Vexo::CFastArray<char16_t, 3 * InlineCount> jamo;
 
-    void Decompose(const CGRuleTables& tables);
+    void Decompose(const CGRuleTables& tables, CWorkBudget& budget);
 };
 
 /// All that an operator sees besides the word: the operands of its step, decoded on request, and the
@@ -60,11 +60,13 @@ private:
 class CGOperands {
 public:
     CGOperands(const CGStep& step, const CGRegisters& registers, const CGRuleTables& tables,
-               const CGParadigm& paradigm)
-        : step(step), registers(registers), tables(tables), paradigm(paradigm)
+               const CGParadigm& paradigm, CWorkBudget& budget)
+        : step(step), registers(registers), tables(tables), paradigm(paradigm), budget(budget)
     {}
 
     const CGParadigm& GetParadigm() const { return paradigm; }
+    /// An operator spends it on each variant that it adds.
+    CWorkBudget& GetBudget() const { return budget; }
 
     bool IsAbsent(TGOperand operand) const { return GetCode(operand) == GAbsentOperand; }
 
@@ -77,7 +79,7 @@ public:
 
     CGStringList GetStringListOperand(TGOperand operand) const
     {
-        return {GetCode(operand), registers, tables};
+        return {GetCode(operand), registers, tables, budget};
     }
 
     int GetIntegerOperand(TGOperand operand) const
@@ -102,6 +104,7 @@ private:
     const CGRegisters& registers;
     const CGRuleTables& tables;
     const CGParadigm& paradigm;
+    CWorkBudget& budget;
 
     uint16_t GetCode(TGOperand operand) const { return step.operands[static_cast<int>(operand)]; }
 };

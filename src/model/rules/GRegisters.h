@@ -23,7 +23,7 @@ class CGRegisters {
 public:
     CGRegisters(const CGRuleTables& tables, const TGIdList& arguments) : tables(tables), arguments(arguments)
     {
-        CheckModel(arguments.Size() <= GRegisterCount);
+        tables.Check(arguments.Size() <= GRegisterCount);
         for (const uint16_t id : arguments) {
             Vexo::Assert(id != GInvalidId);
         }
@@ -69,7 +69,7 @@ private:
     int ToIndex(uint16_t operand) const
     {
         const int index = operand - GFirstRegisterOperand;
-        CheckModel(index >= 0 && index < GRegisterCount);
+        tables.Check(index >= 0 && index < GRegisterCount);
         return index;
     }
 

@@ -78,13 +78,6 @@ void CheckResult(TGResult result, const Vexo::CError& error, std::u16string_view
     }
 }
 
-const CGOperatorImplementation& GetOperator(const CGStep& step)
-{
-    const auto index = static_cast<size_t>(step.opcode);
-    CheckModel(index < GOperators.size());
-    return GOperators[index];
-}
-
 /// Empties the list, and gives what it held.
 CWordList TakeAll(CWordList& list)
 {
@@ -104,10 +97,11 @@ void AddAll(CWordList& source, CWordList& target)
 class CProgramRun {
 public:
     CProgramRun(const TGProgram& program, uint16_t argumentListId, const CGRuleTables& tables,
-                const CGParadigm& paradigm)
+                const CGParadigm& paradigm, CWorkBudget& budget)
         : program(program),
           tables(tables),
           paradigm(paradigm),
+          budget(budget),
           registers(tables, tables.GetIdList(argumentListId))
     {}
 
@@ -124,11 +118,19 @@ private:
     const TGProgram program;
     const CGRuleTables& tables;
     const CGParadigm& paradigm;
+    CWorkBudget& budget;
     CGRegisters registers;
     int splitDepth = 0;
 
-    CGOperands GetOperands(const CGStep& step) const { return {step, registers, tables, paradigm}; }
+    CGOperands GetOperands(const CGStep& step) const { return {step, registers, tables, paradigm, budget}; }
     bool IsLast(int stepIndex) const { return stepIndex == program.Size() - 1; }
+
+    const CGOperatorImplementation& GetOperator(const CGStep& step) const
+    {
+        const auto index = static_cast<size_t>(step.opcode);
+        tables.Check(index < GOperators.size());
+        return GOperators[index];
+    }
 
     void Keep(const CGStep& step, const CGOperatorWord& value, CIfStack& ifs);
     bool ApplyStep(int stepIndex, const CGStep& step, CTextBuffer& word, CIfStack& ifs);
@@ -156,6 +158,7 @@ bool CProgramRun::RunForwards(CTextBuffer& word)
     CIfStack ifs;
     for (int i = 0; i < program.Size(); i++) {
         const CGStep step = program[i];
+        budget.Spend(word.Length());
         if (step.opcode == TGOpcode::Missing) {
             RaiseApplyError(ERR_LC_GOPERATOR_APPLY_ERROR, {paradigm.GetName(), u"(missing)"});
         }
@@ -192,6 +195,7 @@ bool CProgramRun::ContinueInReverse(int firstStep, CWordList& variants, CIfStack
     for (int i = firstStep; i < program.Size() && !variants.IsEmpty(); i++) {
         const CGStep step = program[i];
         const CGOperatorImplementation& gOperator = GetOperator(step);
+        budget.Spend(variants.First().Length());
         if (!AdmitsInReverse(i, gOperator.kind, ifs)) {
             continue;
         }
@@ -240,6 +244,7 @@ void CProgramRun::EditInPlace(const CGStep& step, CWordList& variants) const
     for (CTextBuffer& word : variants) {
         const TGResult result = gOperator.edit(GetOperands(step), word);
         CheckResult(result, ERR_LC_GOPERATOR_REVERSE_APPLY_ERROR, word, gOperator);
+        budget.Spend(word.Length());
         if (result == TGResult::Applied) {
             word.MoveTo(variants[keptCount++]);
         }
@@ -252,6 +257,7 @@ void CProgramRun::EditIntoVariants(const CGStep& step, CWordList& variants) cons
     const CGOperatorImplementation& gOperator = GetOperator(step);
     const CWordList words = TakeAll(variants);
     for (const CTextBuffer& word : words) {
+        budget.Spend(word.Length());
         const TGResult result = gOperator.reverseEdit(GetOperands(step), word, variants);
         CheckResult(result, ERR_LC_GOPERATOR_REVERSE_APPLY_ERROR, word, gOperator);
     }
@@ -260,6 +266,7 @@ void CProgramRun::EditIntoVariants(const CGStep& step, CWordList& variants) cons
 CGValueList CProgramRun::EvaluateInReverse(const CGStep& step, std::u16string_view word) const
 {
     const CGOperatorImplementation& gOperator = GetOperator(step);
+    budget.Spend(Vexo::Length(word));
     CGValueList values;
     const TGResult result = gOperator.reverseEvaluate(GetOperands(step), word, values);
     CheckResult(result, ERR_LC_GOPERATOR_REVERSE_APPLY_ERROR, word, gOperator);
@@ -270,7 +277,7 @@ CGValueList CProgramRun::EvaluateInReverse(const CGStep& step, std::u16string_vi
 void CProgramRun::RunBranches(int stepIndex, const CTextBuffer& word, const CGValueList& values,
                               const CIfStack& ifs, CWordList& results)
 {
-    CheckModel(++splitDepth <= MaxSplitDepth);
+    tables.Check(++splitDepth <= MaxSplitDepth);
     const int assignmentCount = registers.GetAssignmentCount();
     for (const CGOperatorWord& value : values) {
         CIfStack branchIfs = ifs;
@@ -284,12 +291,13 @@ void CProgramRun::RunBranches(int stepIndex, const CTextBuffer& word, const CGVa
     splitDepth--;
 }
 
-/// The programs that a rule runs one after another, each with its arguments.
+/// The programs that a rule runs one after another, each with its arguments. Good for one run of the rule.
 class CProgramChain {
 public:
     CProgramChain(const CGRuleEntry& rule, const CGParadigm& paradigm)
         : paradigm(paradigm),
           tables(paradigm.GetLanguageModel().GetRuleTables()),
+          budget(tables.MakeBudget()),
           onlyProgramId(rule.programReference),
           onlyArgumentListId(rule.argumentListId)
     {
@@ -300,23 +308,25 @@ public:
 
     int Size() const { return count; }
 
-    bool RunProgram(int index, CTextBuffer& word) const
+    bool RunProgram(int index, CTextBuffer& word)
     {
         const TGProgram program = tables.GetForwardProgram(GetProgramId(index));
-        return CProgramRun(program, GetArgumentListId(index), tables, paradigm).RunForwards(word);
+        return CProgramRun(program, GetArgumentListId(index), tables, paradigm, budget).RunForwards(word);
     }
 
-    bool ApplyProgramReverse(int index, std::u16string_view word, CWordList& variants) const
+    bool ApplyProgramReverse(int index, std::u16string_view word, CWordList& variants)
     {
         const TGProgram program = tables.GetReverseProgram(GetProgramId(index));
+        budget.Spend(Vexo::Length(word));
         variants.DeleteAll();
         variants.Append(word);
-        return CProgramRun(program, GetArgumentListId(index), tables, paradigm).RunInReverse(variants);
+        return CProgramRun(program, GetArgumentListId(index), tables, paradigm, budget).RunInReverse(variants);
     }
 
 private:
     const CGParadigm& paradigm;
     const CGRuleTables& tables;
+    CWorkBudget budget;
     int count = 1;
     uint16_t onlyProgramId;
     uint16_t onlyArgumentListId;
@@ -346,7 +356,7 @@ private:
 
 bool CGRuleInterpretator::Apply(const CGRuleEntry& rule, CTextBuffer& word, const CGParadigm& paradigm)
 {
-    const CProgramChain chain(rule, paradigm);
+    CProgramChain chain(rule, paradigm);
     for (int i = 0; i < chain.Size(); i++) {
         if (!chain.RunProgram(i, word)) {
             return false;
@@ -358,7 +368,7 @@ bool CGRuleInterpretator::Apply(const CGRuleEntry& rule, CTextBuffer& word, cons
 bool CGRuleInterpretator::ReverseApply(const CGRuleEntry& rule, std::u16string_view word,
                                        const CGParadigm& paradigm, CWordList& candidates)
 {
-    const CProgramChain chain(rule, paradigm);
+    CProgramChain chain(rule, paradigm);
     if (chain.Size() == 1) [[likely]] {
         return chain.ApplyProgramReverse(0, word, candidates);
     }

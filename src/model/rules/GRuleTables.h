@@ -2,6 +2,7 @@
 
 #include "model/ModelHeader.h"
 #include "model/rules/GProgramFormat.h"
+#include "model/rules/WorkBudget.h"
 
 namespace Morphology {
 
@@ -23,6 +24,10 @@ public:
           constants(ReadArray<uint8_t>(header.GetTable(TModelTable::IntegerConstants))),
           isKorean(header.GetLanguage() == Ulmar::Languages::Korean)
     {}
+
+    /// Raises the model's error, for what was read from it and makes no sense.
+    void Check(bool condition) const { chains.Check(condition); }
+    CWorkBudget MakeBudget() const { return CWorkBudget(chains); }
 
     /// Korean rules work on jamo, though their strings are stored as syllables.
     bool IsKorean() const { return isKorean; }
