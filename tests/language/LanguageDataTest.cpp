@@ -3,6 +3,7 @@
 #include "base/Identifiers.h"
 #include "dictionary/StemDictionary.h"
 #include "language/UniversalLanguageData.h"
+#include "model/LanguageModel.h"
 #include "tests/language/SmallLanguage.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Printers.h"
