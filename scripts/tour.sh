@@ -24,6 +24,7 @@ show "Check spelling and letter case:" English check Paris paris pariss
 lines=3 show "Take compounds apart:" German split Haustür Arbeitszeit
 show "Guess at a word that is in no dictionary:" English guess blorfed
 show "Suggest what was meant:" English suggest huose childern thecat
+show "Choose among the letters that a scanner offers:" English recognise '[hm]o[nu]se'
 show "Add a word to your own dictionary:" English add Blorf
 show "From now on it is known:" English check Blorf blorf
 show "List your own words:" English words

@@ -2,6 +2,9 @@
 #include "Commands.h"
 
 #include <iostream>
+#include <vector>
+#include <stdexcept>
+#include <algorithm>
 #include <map>
 
 using namespace Morphology;
@@ -173,6 +176,55 @@ void Words(ILanguageProcessor& language)
     }
 }
 
+/// The alternatives of each position of a word such as "[cl][ao]t".
+std::vector<std::u16string> ParseAlternatives(std::u16string_view word)
+{
+    std::vector<std::u16string> positions;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != u'[') {
+            positions.emplace_back(1, word[i]);
+            continue;
+        }
+        const size_t end = word.find(u']', i);
+        if (end == word.npos || end == i + 1) {
+            throw std::runtime_error("In \"" + Vexo::ToUtf8(word) + "\", a '[' needs letters and a ']' after it.");
+        }
+        positions.emplace_back(word.substr(i + 1, end - i - 1));
+        i = end;
+    }
+    return positions;
+}
+
+/// The two things that a host supplies to a recognition request.
+class CRecognitionHost final : public IRecognitionLanguage, public IRecognitionResultCollector {
+public:
+    CRecognitionHost(ILanguageProcessor& language, std::u16string_view word) : language(language), word(word) {}
+
+    ILanguageProcessor* GetLanguageProcessor() const override { return &language; }
+    const Vexo::CUnicodeSet& GetOptionalCharacters() const override { return noCharacters; }
+    void AddResult(const CRecognitionResult* result) override { Print(word, {result->spelling}); }
+
+private:
+    ILanguageProcessor& language;
+    const std::u16string_view word;
+    const Vexo::CUnicodeSet noCharacters;
+};
+
+void Recognise(ILanguageProcessor& language, std::u16string_view word)
+{
+    const std::vector<std::u16string> alternatives = ParseAlternatives(word);
+    std::vector<const char16_t*> positions(alternatives.size());
+    std::ranges::transform(alternatives, positions.begin(), [](const auto& list) { return list.c_str(); });
+
+    CRecognitionHost host(language, word);
+    const IRecognitionLanguage* const languages[] = {&host};
+    const CRecognitionRequestWord words[] = {{positions}};
+    const CRecognitionRequest request{
+        .languages = languages, .flags = TRecognitionRequestFlag::NoUniversalDictionary, .words = words};
+    const auto processor = Vexo::CreateObject<IRecognitionRequestProcessor>(RecognitionObjectName);
+    processor->ProcessTemplateRequest(&request, &host);
+}
+
 constexpr CCommand Commands[] = {
     {"analyse", "the lemma and the grammar value of each reading", Analyse},
     {"forms", "each form, with its grammar value, of the words that have this lemma", Forms},
@@ -180,6 +232,7 @@ constexpr CCommand Commands[] = {
     {"guess", "as analyse, but guessed from the ending; the likeliest first", Guess},
     {"split", "each way to join the word from known words", Split},
     {"suggest", "what the word may be a misspelling of, the likeliest first", Suggest},
+    {"recognise", "each word that alternatives such as [cl][ao]t can spell", Recognise},
     {"add", "\"added\" (to the user dictionary), \"too long\" or \"unusable\"", nullptr, nullptr, Add},
     {"words", "the user dictionary, one word a line; takes no words", nullptr, Words},
 };

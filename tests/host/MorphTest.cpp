@@ -29,6 +29,7 @@ TEST(Morph, AnswersEachCommandInTabSeparatedLines)
     EXPECT_THAT(run("guess bats"), HasSubstr("bats\tbat\tNoun, Plural\n"));
     EXPECT_EQ(run("split cat-cats cats"), "cat-cats\tcat+-+cats\n");
     EXPECT_THAT(run("suggest xxxxxx catts"), testing::StartsWith("xxxxxx\ncatts\tcats\tcat"));
+    EXPECT_EQ(run("recognise '[cCl][ao]t' '[dl]og'"), "[cCl][ao]t\tCat\n[cCl][ao]t\tcat\n");
     EXPECT_THAT(RunMorph(folder, "--help").output, HasSubstr("analyse"));
 }
 
@@ -59,6 +60,7 @@ TEST(Morph, ExplainsAFailureInOneLine)
         {"--data", "", "needs a folder"},
         {"--loud English check", "", "--loud"},
         {"Elvish check", "", "Elvish"},
+        {"English recognise '[cl'", "", "']'"},
         {"English sing", "", "sing"},
         {"English words cat", "", "takes no words"},
         {"English check \xFF", "", "UTF-8"},
