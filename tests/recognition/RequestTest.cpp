@@ -46,7 +46,13 @@ protected:
 
     void AddLanguage(TLanguageId language, const TWords& nouns, const CCompilerOptions& options = {})
     {
-        const auto path = TestKit::WriteLanguage(folder.Path(), language, Nouns(nouns), options);
+        AddLexicon(language, Nouns(nouns), options);
+    }
+
+    void AddLexicon(TLanguageId language, const TestKit::CLexicon& lexicon,
+                    const CCompilerOptions& options = {})
+    {
+        const auto path = TestKit::WriteLanguage(folder.Path(), language, lexicon, options);
         const auto data = Vexo::MakePtr<CLanguageData>(language, u"", path);
         languages.emplace_back(Vexo::MakePtr<CLanguageProcessor>(*data, language), u"*");
     }
@@ -103,7 +109,7 @@ TEST_F(CRequestTest, SpellingsShareAWeightAndEqualResultsMerge)
 TEST_F(CRequestTest, ASuccessInOneLanguageDoesNotStopTheAnalysisInTheNext)
 {
     AddLanguage(English, {u"cat-dog"});
-    AddLanguage(Dutch, {u"cat", u"dog"});
+    AddLexicon(Dutch, {{u"cat", u"cat", Noun}, {u"cat", u"cats", Noun}, {u"dog", u"dog", Noun}});
     EXPECT_THAT(Check({u"cat-dog"}).Lines(), ElementsAre("0 cat-dog", "0 cat-dog +3"));
 }
 
@@ -210,7 +216,9 @@ TEST_F(CRequestTest, AnExtraWordVouchesForItsSourceInTheCaseOfItsProgram)
     EXPECT_THAT(Check(words), IsEmpty());
 
     languages.clear();
-    options.extendFile = [](CLanguageFileWriter& file) { file.AddWordForm(u"cat", CWordFormAttributes().Pack()); };
+    options.extendFile = [](CLanguageFileWriter& file) {
+        file.AddWordForm(u"cat", CWordFormAttributes().Pack());
+    };
     AddLanguage(English, {u"dog"}, options);
     EXPECT_THAT(Check(words).Lines(), ElementsAre("2 CATX", "4 Caty"));
 }
@@ -221,7 +229,8 @@ TEST_F(CRequestTest, WordsOfTwoLanguagesJoinInCasesThatGoTogether)
     options.adjustLexeme = [](std::u16string_view, CStemAttributes& stem) { stem.confidence = 0; };
     AddLanguage(English, {u"cat", u"cat/b", u"NATO"});
     AddLanguage(Dutch, {u"huis", u"b/huis"}, options);
-    const TWords words{u"Cat-huis", u"cat-Huis", u"NATO huis", u"HUIS/CAT", u"-huis", u"cat'huis", u"cat/cat"};
+    const TWords words{u"Cat-huis", u"cat-Huis", u"NATO huis", u"HUIS/CAT",
+                       u"-huis",    u"cat'huis", u"cat/cat"};
     EXPECT_THAT(Check(words).Lines(), ElementsAre("0 Cat-huis +3", "2 NATO huis +4", "3 HUIS/CAT +4"));
     EXPECT_EQ(Match(words).Lines(), Check(words).Lines());
     EXPECT_EQ(Check(words).at(0).confidence, 1);
