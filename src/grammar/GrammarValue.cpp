@@ -214,7 +214,8 @@ void CGrammarValue::RemoveDifference(CPackedGrammarValue removed, CPackedGrammar
         return survivors[category].Exists() ? row[category].Get(value) & keptBits : 0;
     };
     // `kept` may keep a part of the type, and the fields must lie where the resulting type reads them.
-    auto result = CPackedGrammarValue::OfType(getRest(PartOfSpeechCategory), getRest(GrammaticalTypeCategory));
+    auto result =
+        CPackedGrammarValue::OfType(getRest(PartOfSpeechCategory), getRest(GrammaticalTypeCategory));
     const CLayoutRow resultRow = grammar.GetRow(result);
     for (int category = FirstOwnCategory; category < grammar.GetCategoryCount(); category++) {
         resultRow[category].Set(result, getRest(category));

@@ -9,8 +9,12 @@ namespace Morphology {
 /// A grammar value as a host sees it. It keeps its model alive. Used by one thread at a time.
 class CGrammarValueImpl final : public IGrammarValue {
 public:
-    explicit CGrammarValueImpl(const CGrammarValue& value) : owner(value.HasModel() ? value.GetModel().GetOwner() : nullptr), value(value) {}
-    CGrammarValueImpl(const CGrammarModel& model, CPackedGrammarValue packed) : owner(model.GetOwner()), value(model, packed) {}
+    explicit CGrammarValueImpl(const CGrammarValue& value)
+        : owner(value.HasModel() ? value.GetModel().GetOwner() : nullptr), value(value)
+    {}
+    CGrammarValueImpl(const CGrammarModel& model, CPackedGrammarValue packed)
+        : owner(model.GetOwner()), value(model, packed)
+    {}
 
     const CGrammarValue& GetGrammarValue() const { return value; }
     /// The value behind an object that a host passed in. A foreign object is an internal error.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/StripedObject.h"
 #include "language/EndingTries.h"
 #include "language/MappedKyzFile.h"
-#include "base/StripedObject.h"
 #include "language/UserDictionarySource.h"
 #include "text/SpecialLetters.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "language/LoadedStemDictionary.h"
 #include "base/ThreadStripe.h"
+#include "language/LoadedStemDictionary.h"
 #include "vexo/UnicodeString.h"
 
 namespace Morphology {

@@ -27,8 +27,9 @@ std::string_view ReadCountedBytes(CByteView bytes)
 
 } // namespace
 
-CMorphologicalLanguageModel::CMorphologicalLanguageModel(std::span<const std::byte> blob, std::u16string_view path)
- : source(ERR_LC_INVALID_MODEL_FILE, path)
+CMorphologicalLanguageModel::CMorphologicalLanguageModel(std::span<const std::byte> blob,
+                                                         std::u16string_view path)
+    : source(ERR_LC_INVALID_MODEL_FILE, path)
 {
     const CByteView bytes(blob, source);
     const auto preamble = bytes.Read<CModelPreambleRecord>(0);

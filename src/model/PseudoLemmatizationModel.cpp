@@ -24,8 +24,9 @@ int FindSorted(const CTableView<T>& table, T number)
 
 } // namespace
 
-CPseudoLemmatizationModel::CPseudoLemmatizationModel(std::span<const std::byte> section, std::u16string_view path)
- : source(ERR_LC_INVALID_MODEL_FILE, path)
+CPseudoLemmatizationModel::CPseudoLemmatizationModel(std::span<const std::byte> section,
+                                                     std::u16string_view path)
+    : source(ERR_LC_INVALID_MODEL_FILE, path)
 {
     const CByteView bytes(section, source);
     const auto header = bytes.Read<CGuessSectionRecord>(0);

@@ -36,10 +36,12 @@ void AddListedEndings(const CGTemplatesList& list, size_t length, CWordList& end
     }
 }
 
-void AddSpeltEndings(std::u16string_view diacriticTemplate, size_t length, CWordList& endings, CWorkBudget& budget)
+void AddSpeltEndings(std::u16string_view diacriticTemplate, size_t length, CWordList& endings,
+                     CWorkBudget& budget)
 {
     CWordList tails;
-    Vexo::Assert(CDiacriticTemplateParser::Parse(diacriticTemplate, tails, budget) == TDiacriticResult::Success);
+    Vexo::Assert(CDiacriticTemplateParser::Parse(diacriticTemplate, tails, budget) ==
+                 TDiacriticResult::Success);
     for (const std::u16string_view tail : tails) {
         if (tail.size() >= length && !endings.Has(tail.substr(tail.size() - length))) {
             endings.Append(tail.substr(tail.size() - length));

@@ -167,7 +167,8 @@ TEST(GrammarAlgebra, ProjectionsAgreeWithUnpackedValues)
         const bool isOneType = a[0] == b[0] && a[1] == b[1] && a[0] == kept[0] && a[1] == kept[1];
         CGrammarValue rest = value;
         rest.RemoveDifference(other, oracle.Pack(kept).GetPacked());
-        ASSERT_EQ(rest, oracle.Make(left(0), left(1), [&](int c) { return isOneType || survives(c) ? left(c) : 0; }));
+        ASSERT_EQ(rest, oracle.Make(left(0), left(1),
+                                    [&](int c) { return isOneType || survives(c) ? left(c) : 0; }));
     }
 }
 

@@ -141,7 +141,8 @@ TEST_F(CEngineTest, EachGrammarObjectOutlivesItsProcessorAndTheCaches)
     EXPECT_EQ(outliveCaches(getValue)->GetValueName(0), u"Verb");
     EXPECT_THAT(Vexo::ToUtf8(outliveCaches(std::mem_fn(&ILanguageProcessor::CreateGrammemeSet))->GetText()),
                 testing::HasSubstr("Verb"));
-    EXPECT_TRUE(outliveCaches(std::mem_fn(&ILanguageProcessor::CreateGrammemeTemplate))->HasGrammeme(u"Verb"));
+    EXPECT_TRUE(
+        outliveCaches(std::mem_fn(&ILanguageProcessor::CreateGrammemeTemplate))->HasGrammeme(u"Verb"));
 }
 
 TEST_F(CEngineTest, AFailureToOpenIsNotRemembered)

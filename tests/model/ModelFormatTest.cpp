@@ -1,7 +1,9 @@
 // Models written number by number, so that the reader and the writer cannot share a mistake.
 
 #include "base/Identifiers.h"
+#include "grammar/GrammemeSet.h"
 #include "model/PseudoLemmatizationModel.h"
+#include "model/rules/GRuleInterpretator.h"
 #include "testkit/model/BuiltModel.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Printers.h"
@@ -64,9 +66,21 @@ std::map<int, TUnits> HandWrittenTables()
         {16, {20, 0,  1, 'a', 2,  3, 'b', 5, 0,  0, 'c', 0}},
         {17, {1, 0,  0, 0,  36, 0,  1, 0, 9, 9,  0, 0x0800, 0, 0,  77, 0,  0, 0xFFFF, 4, 9,  2, 0, 0, 0}},
         {19, {1, 0,  0, 0,  4, 0,  2, 0x5025}},
-        {25, {2, 0,  0, 0, 0, 0, 0,  3, 4, 0, 0xFFFB, 0x8001}},
+        {21, {3, 0,  9, 9,  0, 0x8002,  0x8000, 3}},
+        {22, {4, 0,  0, 4, 8, 12,  18, 0,  1, 'c',  1, 'y',  1, 'o',  2, 'g', 0xFFFD}},
+        {23, {8, 0,  0,  2, 1, 2}},
+        {24, {8, 0,  0,  2, 1, 2}},
+        {25, {2, 0,  0x8002, 1, 0, 0, 0,  3, 4, 0, 0xFFFB, 0x8001}},
         {26, {12, 0,  9,  2, 1, 0, 0, 0}},
-        {27, {1, 0,  0, 0x0800, 0, 0,  6, 0,  7, 9,  0xFFFF, 0xFFFF,  2, 0x8000,  0xFFFD, 9}},
+        {27, {1, 0,  0, 0x0800, 0, 0,  6, 0,  0xF002, 9,  0xFFFF, 0xFFFF,  2, 0x8000,  0xFFFD, 9}},
+        {28, {4, 0,  0, 0, 0, 12,  34, 0,  1,  8, 9, 0x8000, 9, 9,
+              2,  5, 9, 0, 9, 9,  8, 9, 0x8000, 9, 9}},
+        {29, {4, 0,  0, 0, 0, 12,  44, 0,  1,  5, 9, 0x8000, 9, 9,
+              3,  10, 0x8001, 1, 9, 9,  15, 9, 0x8001, 1, 9,  9, 9, 0, 9, 9}},
+        {30, {8, 0,  9,  2, 3, 0}},
+        {31, {5, 0,  0, 0, 4, 0, 0, 0, 0, 0, 10, 0,  14, 0,  1, 0,  2, 4, 0,  1, 1}},
+        {32, {2, 0,  0, 0, 4, 0,  10, 0,  1, 'y',  2, 'i', 'e'}},
+        {33, {2, 0,  0x0201}},
         {34, {1, 0,  0, 0, 3, 0,  'n', '1', 0}},
         {35, {2, 0,  0, 4,  8, 0,  1, 'Q',  2, 0x6B6F}},
         {36, {1, 0,  0, 0,  36, 0,  1, 0, 9, 9,  0, 0x0800, 0, 0,  0, 9, 9, 9,  2, 0, 0, 0, 1, 9}},
@@ -84,17 +98,16 @@ std::map<int, TUnits> HandWrittenTables()
 
 TBytes HandWrittenModel(uint16_t version = 90)
 {
-    // The header stands after four spare bytes, and an empty table after the header.
+    // The header stands after four spare bytes. Tables that are not read lead nowhere.
     TUnits units{28, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 9, 9, version, 0, 0x0409, 0};
-    TUnits content(4);
+    TUnits content;
     const std::map<int, TUnits> tables = HandWrittenTables();
     for (int table = 2; table <= 44; table++) {
         if (tables.contains(table)) {
             units.insert(units.end(), {static_cast<uint16_t>(180 + 2 * content.size()), 0});
             content.insert(content.end(), tables.at(table).begin(), tables.at(table).end());
         } else {
-            const bool isRead = table > 20;
-            units.insert(units.end(), {180, static_cast<uint16_t>(isRead ? 0 : 0xFFFF)});
+            units.insert(units.end(), {0xFFFF, 0xFFFF});
         }
     }
     units.insert(units.end(), content.begin(), content.end());
@@ -134,6 +147,7 @@ TEST(ModelFormat, HeaderAndGrammar)
     EXPECT_EQ(plural.GetDisplayText(), u"N, N");
     EXPECT_EQ(plural.GetMarks(), TGrammarMark::Second);
     EXPECT_CHECK_ERROR(model->MakeGrammarValue({3, 0}).GetText(), ERR_LC_INVALID_MODEL_FILE);
+    EXPECT_CHECK_ERROR(CGrammemeSet(grammar).ContainsGrammarValue({3, 0}), ERR_LC_INVALID_MODEL_FILE);
 }
 
 TEST(ModelFormat, Paradigms)
@@ -144,7 +158,7 @@ TEST(ModelFormat, Paradigms)
     EXPECT_EQ(paradigm.GetName(), u"n1");
     EXPECT_EQ(paradigm.GetGrammarValue().GetPacked(), Noun);
     EXPECT_EQ(std::tuple(paradigm.GetAttribute(), paradigm.GetTemplateId(), paradigm.GetBaseQuality()),
-              std::tuple(6, 7, -3));
+              std::tuple(6, 0xF002, -3));
     EXPECT_EQ(paradigm.GetRuleCount(), 2);
     const CGRuleEntry rule = paradigm.GetRule(0);
     EXPECT_EQ(std::tuple(rule.programReference, rule.argumentListId, rule.quality, rule.GetCaseMode(),
@@ -167,6 +181,25 @@ TEST(ModelFormat, Paradigms)
                 ElementsAre(CPseudoForm{4, 2047}));
     EXPECT_THAT(ListOf(paradigms.GetPseudoForms(1, TPseudoFormList::Ordinary)),
                 ElementsAre(CPseudoForm{5, 3}, CPseudoForm{5, 12}, CPseudoForm{7, 3, true}));
+}
+
+TEST(ModelFormat, RulesAndTheirTemplates)
+{
+    const CBuiltModel model(HandWrittenModel());
+    const CGParadigm paradigm = model->GetParadigmModel().GetParadigm(0);
+    // The first rule turns "y" into "ie"; the second is a chain that then adds "y".
+    for (const auto& [ruleIndex, stem] : {std::pair(0, u"citie"), std::pair(1, u"citiey")}) {
+        Vexo::CTextBuffer word = u"city";
+        EXPECT_TRUE(CGRuleInterpretator::Apply(paradigm.GetRule(ruleIndex), word, paradigm));
+        EXPECT_EQ(word.View(), stem);
+        CWordList lemmas;
+        CGRulesList(paradigm).ReverseApply(stem, ruleIndex, lemmas);
+        EXPECT_THAT(std::vector<std::u16string_view>(lemmas.begin(), lemmas.end()),
+                    ElementsAre(u"city", u"cito"));
+    }
+    EXPECT_TRUE(model->MatchesTemplate(u"go", paradigm.GetTemplateId()));
+    EXPECT_FALSE(model->MatchesTemplate(u"go", 1));
+    EXPECT_FALSE(model->MatchesTemplate(u"pity", paradigm.GetTemplateId()));
 }
 
 TEST(ModelFormat, CompositeRules)

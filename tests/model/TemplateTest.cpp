@@ -34,6 +34,14 @@ TEST(Template, MatchesAffixesWholeWordsAndShapes)
     }
 }
 
+TEST(Template, AShorterPrefixLeavesRoomWhereALongerOneDidNot)
+{
+    const CRuleBench bench({}, Ulmar::Languages::English, [](TestKit::CTemplateWriter& templates) {
+        return templates.AddAffixTemplate({u"und", u"un"}, {u"do"});
+    });
+    EXPECT_TRUE(bench.GetModel().MatchesTemplate(u"undo", bench.GetParadigm().GetTemplateId()));
+}
+
 TEST(Template, AMarkerCountsOnlyInItsOwnLanguages)
 {
     const std::tuple<TLanguageId, std::u16string_view, bool> cases[] = {

@@ -45,7 +45,8 @@ int RemovePartialMark(CTextBuffer& word, int cellStart, std::u16string_view mark
     return end;
 }
 
-void AddWithEachMark(const CGOperands& operands, std::u16string_view word, int position, std::u16string_view marks, CWordList& variants)
+void AddWithEachMark(const CGOperands& operands, std::u16string_view word, int position,
+                     std::u16string_view marks, CWordList& variants)
 {
     operands.GetBudget().Spend(Length(word), Length(marks));
     for (const char16_t mark : marks) {
@@ -79,11 +80,12 @@ TGResult ToFailure(TDiacriticResult result)
     return result == TDiacriticResult::Mismatch ? NotApplicable : WrongOperands;
 }
 
-TGResult TransformByTemplates(const CGOperands& operands, std::u16string_view source, std::u16string_view destination, CTextBuffer& word)
+TGResult TransformByTemplates(const CGOperands& operands, std::u16string_view source,
+                              std::u16string_view destination, CTextBuffer& word)
 {
     CDiacriticSpellings built;
-    const auto result =
-        CDiacriticTemplateParser::Transform(word, source, destination, TSpellings::One, built, operands.GetBudget());
+    const auto result = CDiacriticTemplateParser::Transform(word, source, destination, TSpellings::One, built,
+                                                            operands.GetBudget());
     if (!built.freeLengths.IsEmpty()) {
         return NotApplicable;
     }
@@ -121,13 +123,13 @@ void CompleteFreeParts(const CGOperands& operands, const CDiacriticSpellings& bu
     }
 }
 
-TGResult TransformByTemplatesReverse(const CGOperands& operands, std::u16string_view destination, std::u16string_view source,
-                                     std::u16string_view word, int skippedCount,
+TGResult TransformByTemplatesReverse(const CGOperands& operands, std::u16string_view destination,
+                                     std::u16string_view source, std::u16string_view word, int skippedCount,
                                      CWordList& variants)
 {
     CDiacriticSpellings built;
-    const auto result =
-        CDiacriticTemplateParser::Transform(word, destination, source, TSpellings::All, built, operands.GetBudget());
+    const auto result = CDiacriticTemplateParser::Transform(word, destination, source, TSpellings::All, built,
+                                                            operands.GetBudget());
     if (result != TDiacriticResult::Success) {
         return ToFailure(result);
     }
@@ -281,14 +283,15 @@ TGResult CDiacriticTemplateGOperator::ReverseApply(const CGOperands& operands, s
 
 TGResult CDiacriticTemplateSrcDstGOperator::Apply(const CGOperands& operands, CTextBuffer& word)
 {
-    return TransformByTemplates(operands, operands.GetStringOperand(First), operands.GetStringOperand(Second), word);
+    return TransformByTemplates(operands, operands.GetStringOperand(First), operands.GetStringOperand(Second),
+                                word);
 }
 
 TGResult CDiacriticTemplateSrcDstGOperator::ReverseApply(const CGOperands& operands, std::u16string_view word,
                                                          CWordList& variants)
 {
-    return TransformByTemplatesReverse(operands, operands.GetStringOperand(Second), operands.GetStringOperand(First),
-                                       word, 0, variants);
+    return TransformByTemplatesReverse(operands, operands.GetStringOperand(Second),
+                                       operands.GetStringOperand(First), word, 0, variants);
 }
 
 } // namespace Morphology

@@ -244,8 +244,13 @@ CWordList SpellMarks(CTextBuffer marks, CWorkBudget& budget)
 /// Spells the tokens of one template, one after another.
 class CSpeller {
 public:
-    CSpeller(const CDiacriticBindings& bindings, TSpellings wanted, CDiacriticSpellings& spellings, CWorkBudget& budget)
-        : bindings(bindings), wanted(wanted), texts(spellings.texts), freeLengths(spellings.freeLengths), budget(budget)
+    CSpeller(const CDiacriticBindings& bindings, TSpellings wanted, CDiacriticSpellings& spellings,
+             CWorkBudget& budget)
+        : bindings(bindings),
+          wanted(wanted),
+          texts(spellings.texts),
+          freeLengths(spellings.freeLengths),
+          budget(budget)
     {
         texts.DeleteAll();
         texts.Append();
@@ -409,10 +414,12 @@ TDiacriticResult CDiacriticTemplateParser::Transform(std::u16string_view word,
 {
     CDiacriticBindings bindings;
     const TDiacriticResult result = Match(word, matchPattern, bindings);
-    return result == TDiacriticResult::Success ? Build(buildPattern, bindings, wanted, spellings, budget) : result;
+    return result == TDiacriticResult::Success ? Build(buildPattern, bindings, wanted, spellings, budget)
+                                               : result;
 }
 
-TDiacriticResult CDiacriticTemplateParser::Parse(std::u16string_view pattern, CWordList& texts, CWorkBudget& budget)
+TDiacriticResult CDiacriticTemplateParser::Parse(std::u16string_view pattern, CWordList& texts,
+                                                 CWorkBudget& budget)
 {
     texts.DeleteAll();
     texts.Append();

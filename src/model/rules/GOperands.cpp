@@ -11,7 +11,8 @@ void CGString::Decompose(Ulmar::TCompatibilityJamoMode mode)
     text = jamo;
 }
 
-CGStringList::CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables, CWorkBudget& budget)
+CGStringList::CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables,
+                           CWorkBudget& budget)
 {
     if (operand >= GFirstRegisterOperand) {
         texts.Add(registers.GetText(operand));

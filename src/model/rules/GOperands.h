@@ -36,7 +36,8 @@ private:
 /// The texts of a string-list operand, each decoded as a `CGString` is.
 class CGStringList {
 public:
-    CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables, CWorkBudget& budget);
+    CGStringList(uint16_t operand, const CGRegisters& registers, const CGRuleTables& tables,
+                 CWorkBudget& budget);
     CGStringList(const CGStringList&) = delete;
     CGStringList& operator=(const CGStringList&) = delete;
 

@@ -320,7 +320,8 @@ public:
         budget.Spend(Vexo::Length(word));
         variants.DeleteAll();
         variants.Append(word);
-        return CProgramRun(program, GetArgumentListId(index), tables, paradigm, budget).RunInReverse(variants);
+        return CProgramRun(program, GetArgumentListId(index), tables, paradigm, budget)
+            .RunInReverse(variants);
     }
 
 private:
