@@ -1,11 +1,11 @@
 // Each command shows how a host asks the engine one kind of question.
 #include "Commands.h"
 
-#include <iostream>
-#include <vector>
-#include <stdexcept>
 #include <algorithm>
+#include <iostream>
 #include <map>
+#include <stdexcept>
+#include <vector>
 
 using namespace Morphology;
 
@@ -187,7 +187,8 @@ std::vector<std::u16string> ParseAlternatives(std::u16string_view word)
         }
         const size_t end = word.find(u']', i);
         if (end == word.npos || end == i + 1) {
-            throw std::runtime_error("In \"" + Vexo::ToUtf8(word) + "\", a '[' needs letters and a ']' after it.");
+            throw std::runtime_error("In \"" + Vexo::ToUtf8(word) +
+                                     "\", a '[' needs letters and a ']' after it.");
         }
         positions.emplace_back(word.substr(i + 1, end - i - 1));
         i = end;
@@ -198,7 +199,8 @@ std::vector<std::u16string> ParseAlternatives(std::u16string_view word)
 /// The two things that a host supplies to a recognition request.
 class CRecognitionHost final : public IRecognitionLanguage, public IRecognitionResultCollector {
 public:
-    CRecognitionHost(ILanguageProcessor& language, std::u16string_view word) : language(language), word(word) {}
+    CRecognitionHost(ILanguageProcessor& language, std::u16string_view word) : language(language), word(word)
+    {}
 
     ILanguageProcessor* GetLanguageProcessor() const override { return &language; }
     const Vexo::CUnicodeSet& GetOptionalCharacters() const override { return noCharacters; }

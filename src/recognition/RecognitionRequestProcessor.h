@@ -8,7 +8,8 @@ namespace Morphology {
 /// memory of its mask table, which is why it serves one thread at a time.
 class CRecognitionRequestProcessor final : public IRecognitionRequestProcessor {
 public:
-    void ProcessWordRequest(const CRecognitionRequest* request, IRecognitionResultCollector* collector) override;
+    void ProcessWordRequest(const CRecognitionRequest* request,
+                            IRecognitionResultCollector* collector) override;
     void ProcessTemplateRequest(const CRecognitionRequest* request,
                                 IRecognitionResultCollector* collector) override;
     void Reset() override {}

@@ -39,9 +39,10 @@ void CRecognitionResults::AddForm(const CInternalForm& form, int wordIndex)
     const CRecognitionResult result = Describe(form);
     const int first = results.Size();
     for (const Vexo::CTextBuffer& text : spellings.texts) {
-        const bool matches = form.GetLanguage() == Ulmar::Languages::Korean
-                                 ? AddIfMatches(result, Ulmar::Unicode::ComposeHangul(text), spellings.wordIndex)
-                                 : AddIfMatches(result, text, spellings.wordIndex);
+        const bool matches =
+            form.GetLanguage() == Ulmar::Languages::Korean
+                ? AddIfMatches(result, Ulmar::Unicode::ComposeHangul(text), spellings.wordIndex)
+                : AddIfMatches(result, text, spellings.wordIndex);
         if (matches) {
             RepeatForOtherVariants(form);
         }
@@ -57,8 +58,8 @@ void CRecognitionResults::AddWordForms(std::span<const CWordFormMatch> matches)
         CFormCase formCase;
         formCase.InitFromWord(match.text);
         formCase.SetMode(match.attributes.caseMode);
-        const CWordSpellings spellings = pattern.GetFormSpellings(match.wordIndex, match.text, formCase,
-                                                                  pattern.GetLanguages().front()->GetLanguage());
+        const CWordSpellings spellings = pattern.GetFormSpellings(
+            match.wordIndex, match.text, formCase, pattern.GetLanguages().front()->GetLanguage());
         CRecognitionResult result;
         result.confidence = match.attributes.GetConfidence();
         result.weight = match.attributes.GetWeight();

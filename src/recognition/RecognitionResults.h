@@ -14,7 +14,8 @@ public:
     /// The form was found for this word of the pattern.
     void AddForm(const CInternalForm& form, int wordIndex);
     void AddWordForms(std::span<const CWordFormMatch> matches);
-    /// Adds a copy of `result` if a word of the request can be read as the spelling, and tells whether it can.
+    /// Adds a copy of `result` if a word of the request can be read as the spelling, and tells whether it
+    /// can.
     bool AddIfMatches(const CRecognitionResult& result, std::u16string_view spelling, int wordIndex);
 
     /// Sorts and merges the results added since the last call, and hands them to the collector.

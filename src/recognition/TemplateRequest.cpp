@@ -11,8 +11,8 @@ namespace {
 /// Whether the word-form index takes the place of the dictionaries.
 bool MatchesByWordForms(const CLanguageData& data)
 {
-    return data.GetWordFormIndex() != nullptr &&
-           (data.HasFileFlag(TKyzFileFlag::HasWholeWordIndex) || data.GetLanguage() == Ulmar::Languages::Arabic);
+    return data.GetWordFormIndex() != nullptr && (data.HasFileFlag(TKyzFileFlag::HasWholeWordIndex) ||
+                                                  data.GetLanguage() == Ulmar::Languages::Arabic);
 }
 
 /// What the whole words have shown, over all blocks and languages.

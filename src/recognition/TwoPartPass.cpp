@@ -120,7 +120,8 @@ Vexo::CTextBuffer CTwoPartPass::GetSeparators(std::u16string_view alternatives) 
 void CTwoPartPass::AddCompounds(const CSplitWord& split, const CLanguageData& data)
 {
     TFormArray compounds;
-    CCompoundFormMorphoChecker(data).CheckParts(split.leftForms, split.rightForms, split.separators, compounds);
+    CCompoundFormMorphoChecker(data).CheckParts(split.leftForms, split.rightForms, split.separators,
+                                                compounds);
     for (const auto& object : compounds) {
         const CInternalForm& compound = CInternalForm::Of(object.Get());
         CRecognitionResult result;

@@ -1,5 +1,5 @@
-#include "tests/host/Host.h"
 #include "tests/support/Recognition.h"
+#include "tests/host/Host.h"
 
 #include "testkit/compiler/LanguageCompiler.h"
 #include "testkit/model/ModelWriter.h"
@@ -18,9 +18,13 @@ namespace {
 
 class CRecognitionTest : public CHostTest, public CRecognitionClient {
 protected:
-    CRecognitionTest() { processor = Vexo::CreateObject<IRecognitionRequestProcessor>(RecognitionObjectName); }
+    CRecognitionTest()
+    {
+        processor = Vexo::CreateObject<IRecognitionRequestProcessor>(RecognitionObjectName);
+    }
 
-    void Use(TLanguageId language, const TestKit::CLexicon& lexicon, const TestKit::CCompilerOptions& options = {})
+    void Use(TLanguageId language, const TestKit::CLexicon& lexicon,
+             const TestKit::CCompilerOptions& options = {})
     {
         TestKit::WriteLanguage(folder.Path(), language, lexicon, options);
         engine->SetStandardDictionaryFolder(folder.Path());
@@ -127,8 +131,8 @@ TEST_F(CRecognitionTest, TemplatesGiveWhatBruteForceGives)
 {
     CRandomLanguage latin(English, u"abcde", {u"a", u"ed", u"ba", u"eba", u"c"});
     CRandomLanguage korean(Korean, u"가간고나난다닭x",
-                           {u"\u11AB", u"\u11AB\u1103\u1161", u"\u1103\u1161", u"\u1100\u1169\u1102\u1161\u11AB",
-                            u"\u11B8\u1102\u1175\u1103\u1161", u"x"});
+                           {u"\u11AB", u"\u11AB\u1103\u1161", u"\u1103\u1161",
+                            u"\u1100\u1169\u1102\u1161\u11AB", u"\u11B8\u1102\u1175\u1103\u1161", u"x"});
     for (const auto& [id, language] : {std::pair(English, &latin), std::pair(Korean, &korean)}) {
         TestKit::WriteLanguage(folder.Path(), id, language->lexicon);
     }

@@ -28,16 +28,11 @@ std::string Lay(std::u16string_view spelling, const std::u16string& text, bool i
 TEST(SpellingMatcher, GivesTheSpellingAsItStandsInTheWord)
 {
     const std::tuple<std::u16string, std::u16string, std::string> cases[] = {
-        {u"cat", u"[lc]?t", "cat"},
-        {u"cat", u"c[o?]t", "no"},
-        {u"cat", u"Cat", "no"},
-        {u"cat", u"cats", "no"},
-        {u"cats", u"cat", "no"},
-        {u"l'a", u"l[x\u0301]a", "l\u0301a"},
-        {u"table", u"tabl~e", "tabl~e"},
-        {u"cat", u"[x*~]ca[t~]~", "*cat~"},
-        {u"aa", u"[a~][a~][a~]", "~aa"},
-        {u"ab", u"[a~][b~][c~]", "ab~"},
+        {u"cat", u"[lc]?t", "cat"},      {u"cat", u"c[o?]t", "no"},
+        {u"cat", u"Cat", "no"},          {u"cat", u"cats", "no"},
+        {u"cats", u"cat", "no"},         {u"l'a", u"l[x\u0301]a", "l\u0301a"},
+        {u"table", u"tabl~e", "tabl~e"}, {u"cat", u"[x*~]ca[t~]~", "*cat~"},
+        {u"aa", u"[a~][a~][a~]", "~aa"}, {u"ab", u"[a~][b~][c~]", "ab~"},
         {u"ca", u"c~at", "no"},
     };
     for (const auto& [spelling, word, expected] : cases) {
@@ -171,7 +166,8 @@ TEST(CacheDictionary, LimitsCountsAndLengthsAndFindsEveryLanguage)
 
 TEST(KoreanWalk, MovesOnAfterASecondConsonantInEitherDirection)
 {
-    const auto matches = [](const std::u16string& text, std::u16string_view jamo, TReadingDirection direction) {
+    const auto matches = [](const std::u16string& text, std::u16string_view jamo,
+                            TReadingDirection direction) {
         const CWrittenWord written(text);
         const CPatternWord word(written.GetPositions(), OptionalCharacters);
         CPatternMaskTable masks;

@@ -12,6 +12,7 @@
 #include "recognition/matchers/MaskedWalk.h"
 #include "text/Normalization.h"
 #include "ulmar/Languages.h"
+#include "vexo/Sort.h"
 
 namespace Morphology {
 
@@ -20,7 +21,8 @@ namespace {
 /// The first reading of a word as digits, perhaps with a sign at either end; empty if there is none.
 Vexo::CTextBuffer ReadAsDigits(const CPatternWord& word, TLanguageId language)
 {
-    if (!word.IsUsable() || word.GetAlternatives(0).find(Ulmar::Symbols::Unknown) != std::u16string_view::npos) {
+    if (!word.IsUsable() ||
+        word.GetAlternatives(0).find(Ulmar::Symbols::Unknown) != std::u16string_view::npos) {
         return {};
     }
     Vexo::CTextBuffer text;
@@ -139,7 +141,8 @@ void CTemplateMatcher::MatchEndings()
     masks.Build(block, data.GetLanguage(), TReadingDirection::Backwards);
     WithStartState(TReadingDirection::Backwards, [&](const auto& start) {
         WalkMatchingKeys(*tree, start, [this](const auto& state, std::u16string_view key, CLeafList entries) {
-            CTemplateMatch& ending = endings.Add({static_cast<uint16_t>(entries.First()), state.GetWords(), key});
+            CTemplateMatch& ending =
+                endings.Add({static_cast<uint16_t>(entries.First()), state.GetWords(), key});
             std::ranges::reverse(ending.text);
         });
     });
@@ -148,7 +151,9 @@ void CTemplateMatcher::MatchEndings()
 
 void CTemplateMatcher::MergeEqualEndings()
 {
-    std::ranges::stable_sort(endings, std::greater(), &CTemplateMatch::endingId);
+    Vexo::QuickSort(endings, [](const CTemplateMatch& left, const CTemplateMatch& right) {
+        return left.endingId > right.endingId;
+    });
     int last = 0;
     for (int i = 1; i < endings.Size(); i++) {
         if (endings[i].endingId == endings[last].endingId) {

@@ -16,7 +16,8 @@ struct CWordFormMatch {
 /// Finds the words of a block in the word-form index of a language, which must have one. Made on the stack.
 class CWordFormsTemplateMatcher {
 public:
-    CWordFormsTemplateMatcher(const CLanguageData& data, CPatternMaskTable& masks) : data(data), masks(masks) {}
+    CWordFormsTemplateMatcher(const CLanguageData& data, CPatternMaskTable& masks) : data(data), masks(masks)
+    {}
 
     /// A match has a letter for every position but those of vowel marks, even for the optional ones. It still
     /// has to pass `MatchSpelling`.

@@ -26,7 +26,9 @@ CMorphoContextPattern::CMorphoContextPattern(const CRecognitionRequest& request)
 TAnalysisFlags CMorphoContextPattern::GetAnalysisFlags() const
 {
     using enum TRecognitionRequestFlag;
-    const auto when = [](bool condition, TAnalysisFlags flags) { return condition ? flags : TAnalysisFlags(); };
+    const auto when = [](bool condition, TAnalysisFlags flags) {
+        return condition ? flags : TAnalysisFlags();
+    };
     return when(!HasFlag(NoUniversalDictionary), TAnalysisFlag::UseUniversalDictionary) |
            when(!HasFlag(NumbersAndTemplates), TAnalysisFlag::NoTemplates) |
            when(!HasFlag(Reserved), TAnalysisFlag::Reserved) |

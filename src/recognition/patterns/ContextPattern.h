@@ -66,8 +66,8 @@ public:
     virtual ~CMorphoNormalContextPattern() = default;
 
     /// Of a form with this lower-case text and letter case that was found for a word of the pattern.
-    virtual CWordSpellings GetFormSpellings(int wordIndex, std::u16string_view text, const CFormCase& formCase,
-                                            TLanguageId language) const;
+    virtual CWordSpellings GetFormSpellings(int wordIndex, std::u16string_view text,
+                                            const CFormCase& formCase, TLanguageId language) const;
     /// The spelling as it stands in the word, or nothing if the word cannot be read so.
     std::optional<Vexo::CUnicodeString> MatchSpelling(std::u16string_view spelling, int wordIndex) const;
 };

@@ -9,6 +9,7 @@
 namespace Morphology {
 
 /// The text as the program edits it, starting at the first anchor letter; nothing if a step fails.
-std::optional<Vexo::CTextBuffer> RunModifierProgram(const CModifierProgram& program, std::u16string_view text);
+std::optional<Vexo::CTextBuffer> RunModifierProgram(const CModifierProgram& program,
+                                                    std::u16string_view text);
 
 } // namespace Morphology

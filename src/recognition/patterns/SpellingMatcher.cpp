@@ -73,7 +73,8 @@ bool CSpellingMatcher::MatchRest(int position, std::u16string_view rest, TVisits
 
 bool CSpellingMatcher::TakeVowelMark(int position)
 {
-    return isArabic && IsArabicVowel(word.GetBest(position)) && TakeIfOffered(position, word.GetBest(position));
+    return isArabic && IsArabicVowel(word.GetBest(position)) &&
+           TakeIfOffered(position, word.GetBest(position));
 }
 
 bool CSpellingMatcher::TakeLetter(int position, char16_t letter)
