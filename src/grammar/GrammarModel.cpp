@@ -54,6 +54,10 @@ void CGrammarModel::ReadCategories(const CRecordTable16& records)
         Check(record.valueCount > 0 && record.valueCount < INT32_MAX - GrammemeBitAlignment - bitBase);
         categories.push_back(
             {record, bytes.Table<CGrammemeRecord>(sizeof(record), record.valueCount), bitBase});
+        // A default that the table lacks is reported when a value needs it.
+        if (!defaultValues.IsValidIndex(index) || defaultValues[index] != 0) {
+            categoriesWithDefault.push_back(index);
+        }
         bitBase += ((record.valueCount - 1) / GrammemeBitAlignment + 1) * GrammemeBitAlignment;
     }
     categoryCount = records.Size();
@@ -212,11 +216,11 @@ int CGrammarModel::GetGrammemeBitBase(int category) const
 
 CPackedGrammarValue CGrammarModel::FillDefaultValues(CPackedGrammarValue value) const
 {
-    if (value.IsEmpty()) {
+    if (value.IsEmpty() || categoriesWithDefault.empty()) {
         return value;
     }
     const CLayoutRow row = GetRow(value);
-    for (int category = 0; category < categoryCount; category++) {
+    for (const int category : categoriesWithDefault) {
         const CGrammarCategoryField field = row[category];
         if (field.Exists() && field.Get(value) == 0) {
             field.Set(value, GetDefaultValue(category));

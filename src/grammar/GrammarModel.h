@@ -144,6 +144,8 @@ private:
     CByteView fields;
     CTableView<CMarkedValuesRecord> markedValues;
     CTableView<int32_t> defaultValues;
+    /// Most categories have no default, and every form that is made asks for the defaults.
+    std::vector<int> categoriesWithDefault;
     CMappedStringArray names;
     std::vector<CCategory> categories;
 

@@ -43,16 +43,15 @@ template<class T>
 template<class T, class TKey, class TGetKey>
 int FindLowerBound(const CTableView<T>& table, TKey key, TGetKey getKey)
 {
-    int first = 0;
-    for (int end = table.Size(); first < end;) {
-        const int middle = first + (end - first) / 2;
-        if (getKey(table[middle]) < key) {
-            first = middle + 1;
-        } else {
-            end = middle;
-        }
+    if (table.IsEmpty()) {
+        return 0;
     }
-    return first;
+    // The outcome of each comparison is a coin toss, so it selects a number and is not branched on.
+    unsigned first = 0;
+    for (unsigned rest = table.Size(); rest > 1; rest -= rest / 2) {
+        first += getKey(table[first + rest / 2]) < key ? rest / 2 : 0;
+    }
+    return static_cast<int>(first) + (getKey(table[first]) < key ? 1 : 0);
 }
 
 /// Records of any length: a count, their offsets, padding to four bytes, the length of the data, the data.

@@ -37,6 +37,71 @@ CDictionaryFilter::TLetterVariants CDictionaryFilter::GetLetterVariants() const
     return variants;
 }
 
+bool CDictionaryFilter::MatchTolerantly(char16_t letter, CMatchState& state) const
+{
+    if (state.position == word.Length()) {
+        return SkipVowel(letter, state);
+    }
+    const char16_t input = word.lower[state.position];
+    if (IsHiragana(input)) {
+        if (state.flags.Has(TVariantFlag::KatakanaAsHiragana)) {
+            return false;
+        }
+        state.hasMetHiragana = true;
+    }
+    if (letter == input) {
+        state.position++;
+        return true;
+    }
+    return SkipVowel(letter, state) || MatchWithoutAccent(letter, state) ||
+           (word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) && MatchExpansion(letter, state)) ||
+           MatchKatakana(letter, state);
+}
+
+bool CDictionaryFilter::SkipVowel(char16_t letter, CMatchState& state) const
+{
+    if (word.flags.Has(TAnalysisFlag::ExactVowels) || !Ulmar::LettersSets::IsArabicVowel(letter)) {
+        return false;
+    }
+    state.flags |= TVariantFlag::VowelSkipped;
+    return true;
+}
+
+bool CDictionaryFilter::MatchWithoutAccent(char16_t letter, CMatchState& state) const
+{
+    if (word.flags.Has(TAnalysisFlag::ExactAccents)) {
+        return false;
+    }
+    const char16_t input = word.lower[state.position];
+    // Some languages drop an accent only from a capital, and some capitals stand for two small letters.
+    const char16_t plain =
+        word.written[state.position] == input
+            ? letters.DropAccent(letter)
+            : letters.ConvertToLowerCase(letters.DropAccent(letters.ConvertToUpperCase(letter)),
+                                         Ulmar::GetSymbolPosition(state.position, word.Length()));
+    if (plain != input || !word.specialLetters->HasVariants(letter)) {
+        return false;
+    }
+    state.position++;
+    state.flags |= TVariantFlag::AccentDropped;
+    return true;
+}
+
+bool CDictionaryFilter::MatchKatakana(char16_t letter, CMatchState& state) const
+{
+    if (!IsHiragana(letter) || word.flags.Has(TAnalysisFlag::ExactKana) || state.hasMetHiragana ||
+        state.position == word.Length()) {
+        return false;
+    }
+    const char16_t input = word.lower[state.position];
+    if (!IsKatakana(input) || KatakanaToHiragana(input) != letter) {
+        return false;
+    }
+    state.position++;
+    state.flags |= TVariantFlag::KatakanaAsHiragana;
+    return true;
+}
+
 bool CDictionaryFilter::MatchExpansion(char16_t letter, CMatchState& state) const
 {
     for (const char16_t part : letters.ExpandCompoundLetter(letter)) {

@@ -40,7 +40,11 @@ public:
     static constexpr CLetterRange AnyLetter{1, 1, UINT16_MAX};
 
     explicit CDictionaryFilter(const CWordView& word)
-        : word(word), letters(word.specialLetters->GetLetterTable())
+        : word(word),
+          letters(word.specialLetters->GetLetterTable()),
+          isPlain(word.flags.Has(TAnalysisFlag::ExactVowels) &&
+                  !word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) &&
+                  std::none_of(word.lower.begin(), word.lower.end(), IsKana))
     {
         Vexo::Assert(word.lower.size() == word.written.size());
     }
@@ -55,105 +59,53 @@ public:
     /// to its end, if it ends inside a compound letter.
     bool MatchLetter(char16_t letter, CMatchState& state) const
     {
-        if (state.position == word.Length()) {
-            return SkipVowel(letter, state);
-        }
-        const char16_t input = word.lower[state.position];
-        if (IsHiragana(input)) {
-            if (state.flags.Has(TVariantFlag::KatakanaAsHiragana)) {
-                return false;
-            }
-            state.hasMetHiragana = true;
-        }
-        if (letter == input) {
+        if (isPlain && state.position < word.Length() && letter == word.lower[state.position]) {
             state.position++;
             return true;
         }
-        return SkipVowel(letter, state) || MatchWithoutAccent(letter, state) ||
-               (word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) && MatchExpansion(letter, state)) ||
-               MatchKatakana(letter, state);
+        return MatchTolerantly(letter, state);
     }
 
     /// No letter outside this range matches at a position, or moves the state. It is mostly one
     /// letter, which spares a walk from trying every edge of a node.
-    CLetterRange GetMatchingRange(int position) const;
+    CLetterRange GetMatchingRange(int position) const
+    {
+        if (position == word.Length()) {
+            return word.flags.Has(TAnalysisFlag::ExactVowels) ? NoLetter : ArabicVowels;
+        }
+        const char16_t input = word.lower[position];
+        if (!isPlain && MatchesUnrelatedLetters(input)) {
+            return AnyLetter;
+        }
+        const CLetterSpan accented = word.flags.Has(TAnalysisFlag::ExactAccents)
+                                         ? CLetterSpan()
+                                         : word.specialLetters->GetAccentedLetters(input);
+        return {input, accented.first, accented.last};
+    }
 
 private:
+    static constexpr CLetterRange NoLetter{0, UINT16_MAX, 0};
+    static constexpr CLetterRange ArabicVowels{Ulmar::LettersSets::ArabicVowelLetters.front(),
+                                               Ulmar::LettersSets::ArabicVowelLetters.front(),
+                                               Ulmar::LettersSets::ArabicVowelLetters.back()};
+
     CWordView word;
     const Ulmar::CLetterTable& letters;
+    /// Accents are all that the word can have left out, as in most words of most languages.
+    bool isPlain;
 
+    static bool IsKana(char16_t letter) { return IsHiragana(letter) || IsKatakana(letter); }
+    bool MatchesUnrelatedLetters(char16_t input) const
+    {
+        return !word.flags.Has(TAnalysisFlag::ExactVowels) ||
+               word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) || IsKatakana(input);
+    }
+
+    bool MatchTolerantly(char16_t letter, CMatchState& state) const;
     bool SkipVowel(char16_t letter, CMatchState& state) const;
     bool MatchWithoutAccent(char16_t letter, CMatchState& state) const;
     bool MatchExpansion(char16_t letter, CMatchState& state) const;
     bool MatchKatakana(char16_t letter, CMatchState& state) const;
 };
-
-inline CDictionaryFilter::CLetterRange CDictionaryFilter::GetMatchingRange(int position) const
-{
-    if (position == word.Length()) {
-        constexpr std::u16string_view Vowels = Ulmar::LettersSets::ArabicVowelLetters;
-        return {Vowels.front(), Vowels.front(), Vowels.back()};
-    }
-    const char16_t input = word.lower[position];
-    if (!word.flags.Has(TAnalysisFlag::ExactVowels) || word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) ||
-        IsKatakana(input)) {
-        return AnyLetter;
-    }
-    CLetterRange range{input, UINT16_MAX, 0};
-    if (word.flags.Has(TAnalysisFlag::ExactAccents)) {
-        return range;
-    }
-    if (word.written[position] != input) {
-        return AnyLetter;
-    }
-    for (const char16_t variant : letters.GetLettersWithOptionalAccents(input).substr(1)) {
-        range = {input, std::min(range.first, variant), std::max(range.last, variant)};
-    }
-    return range;
-}
-
-inline bool CDictionaryFilter::SkipVowel(char16_t letter, CMatchState& state) const
-{
-    if (word.flags.Has(TAnalysisFlag::ExactVowels) || !Ulmar::LettersSets::IsArabicVowel(letter)) {
-        return false;
-    }
-    state.flags |= TVariantFlag::VowelSkipped;
-    return true;
-}
-
-inline bool CDictionaryFilter::MatchWithoutAccent(char16_t letter, CMatchState& state) const
-{
-    if (word.flags.Has(TAnalysisFlag::ExactAccents)) {
-        return false;
-    }
-    const char16_t input = word.lower[state.position];
-    // Some languages drop an accent only from a capital, and some capitals stand for two small letters.
-    const char16_t plain =
-        word.written[state.position] == input
-            ? letters.DropAccent(letter)
-            : letters.ConvertToLowerCase(letters.DropAccent(letters.ConvertToUpperCase(letter)),
-                                         Ulmar::GetSymbolPosition(state.position, word.Length()));
-    if (plain != input || !word.specialLetters->HasVariants(letter)) {
-        return false;
-    }
-    state.position++;
-    state.flags |= TVariantFlag::AccentDropped;
-    return true;
-}
-
-inline bool CDictionaryFilter::MatchKatakana(char16_t letter, CMatchState& state) const
-{
-    if (!IsHiragana(letter) || word.flags.Has(TAnalysisFlag::ExactKana) || state.hasMetHiragana ||
-        state.position == word.Length()) {
-        return false;
-    }
-    const char16_t input = word.lower[state.position];
-    if (!IsKatakana(input) || KatakanaToHiragana(input) != letter) {
-        return false;
-    }
-    state.position++;
-    state.flags |= TVariantFlag::KatakanaAsHiragana;
-    return true;
-}
 
 } // namespace Morphology

@@ -18,22 +18,39 @@ public:
     /// Returns whether the word ends before some key that matches it does.
     bool Run()
     {
+        const std::u16string_view rootLetters = tree.GetRootLetters();
         if (filter.GetWordLength() == 0) {
-            const std::u16string_view rootLetters = tree.GetRootLetters();
             continues = !rootLetters.empty() && rootLetters.back() != IndexTreeFormat::EndOfKey;
         }
+        const TRange range = filter.GetMatchingRange(0);
+        if (!rootLetters.empty() && rootLetters.back() < range.first &&
+            range.letter != IndexTreeFormat::EndOfKey) {
+            VisitRoot(range.letter);
+            return continues;
+        }
         for (const char16_t letter : filter.GetLetterVariants()) {
-            if (const int index = tree.FindRootLetter(letter); index != Vexo::NotFound) {
-                VisitEdge({{&letter, 1}, tree.GetRootLink(index)}, 0, {});
+            if (range.Has(letter)) {
+                VisitRoot(letter);
             }
         }
         return continues;
     }
 
 private:
+    using TRange = CDictionaryFilter::CLetterRange;
+
+    /// A place in the strings of a suffix list, reached over letters that matched.
+    struct CSuffixPlace {
+        CMatchState state;
+        /// The letters that are worth trying here.
+        TRange range;
+        /// No later string can match by turning off before this place.
+        bool isOnlyWay;
+    };
+
     static constexpr int TypicalSuffixLength = 40;
-    /// The state before each letter of the last string tried, and after the last letter that matched.
-    using TSuffixStates = Vexo::CFastArray<CMatchState, TypicalSuffixLength>;
+    /// The place before each letter of the last string tried, and after the last letter that matched.
+    using TSuffixPlaces = Vexo::CFastArray<CSuffixPlace, TypicalSuffixLength>;
 
     const CIndexTree& tree;
     const CDictionaryFilter filter;
@@ -50,6 +67,13 @@ private:
         const bool matches = filter.MatchLetter(letter, state);
         continues |= matches ? wasAtEnd : IsAtEnd(state);
         return matches;
+    }
+
+    void VisitRoot(char16_t letter)
+    {
+        if (const int index = tree.FindRootLetter(letter); index != Vexo::NotFound) {
+            VisitEdge({{&letter, 1}, tree.GetRootLink(index)}, 0, {});
+        }
     }
 
     void VisitEdge(const CIndexTreeEdge& edge, int length, CMatchState state)
@@ -80,57 +104,73 @@ private:
         if (node.EndsKey()) {
             Report(node.GetEdge(index++).link, length, state);
         }
-        continues |= IsAtEnd(state) && index < node.Size();
-        const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
+        if (index == node.Size()) {
+            return;
+        }
+        continues |= IsAtEnd(state);
+        const TRange range = filter.GetMatchingRange(state.position);
+        // Accented letters come last, and few nodes have any.
+        const char16_t highest =
+            node.GetFirstLetter(node.Size() - 1) < range.first ? range.letter : range.Highest();
         index = std::max(index, node.LowerBound(range.Lowest()));
-        for (; index < node.Size() && node.GetFirstLetter(index) <= range.Highest(); index++) {
+        for (; index < node.Size() && node.GetFirstLetter(index) <= highest; index++) {
             if (range.Has(node.GetFirstLetter(index))) {
                 VisitEdge(node.GetEdge(index), length, state);
             }
         }
     }
 
+    CSuffixPlace MakePlace(const CMatchState& state, bool isOnlyWay) const
+    {
+        const bool takesAnyKey = cutKeys == TCutKeys::Accept && IsAtEnd(state);
+        return {state, takesAnyKey ? CDictionaryFilter::AnyLetter : filter.GetMatchingRange(state.position),
+                isOnlyWay};
+    }
+
     void VisitSuffixList(TIndexTreeLink link, int start, CMatchState listState)
     {
-        // Where the word ends every string is of interest, matching or not.
-        const CDictionaryFilter::CLetterRange range =
-            IsAtEnd(listState) ? CDictionaryFilter::AnyLetter : filter.GetMatchingRange(listState.position);
-        TSuffixStates states;
-        states.Add(listState);
+        TSuffixPlaces places;
+        places.Add(MakePlace(listState, true));
+        int depth = 0;
         for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
-            if (suffix.sharedLength == 0 && !suffix.newLetters.empty()) {
-                if (suffix.newLetters.front() > range.Highest()) {
-                    return;
-                }
-                if (!range.Has(suffix.newLetters.front())) {
-                    states.SetSize(1);
-                    continue;
-                }
-            }
             // A string that shares more has the letter at which the one before was given up.
-            if (suffix.sharedLength < states.Size()) {
-                VisitSuffix(suffix, start, states);
+            if (suffix.sharedLength > depth) [[likely]] {
+                continue;
+            }
+            depth = suffix.sharedLength;
+            const CSuffixPlace& place = places[depth];
+            if (suffix.newLetters.empty() || place.range.Has(suffix.newLetters.front())) {
+                depth = VisitSuffix(suffix, start, places);
+                continue;
+            }
+            continues |= IsAtEnd(place.state);
+            if (place.isOnlyWay && suffix.newLetters.front() > place.range.Highest()) {
+                return;
             }
         }
     }
 
-    void VisitSuffix(const CIndexTreeSuffix& suffix, int start, TSuffixStates& states)
+    /// Answers how many letters of the string match. Not inlined, so that the scan keeps its registers.
+    [[gnu::noinline]] int VisitSuffix(CIndexTreeSuffix suffix, int start, TSuffixPlaces& places)
     {
-        states.SetSize(suffix.sharedLength + 1);
-        CMatchState state = states.Last();
+        int depth = suffix.sharedLength;
+        places.SetSize(depth + 1);
+        CMatchState state = places.Last().state;
         for (const char16_t letter : suffix.newLetters) {
-            key[start + states.Size() - 1] = letter;
             if (!Step(letter, state)) {
                 break;
             }
-            states.Add(state);
+            key[start + depth++] = letter;
+            const CSuffixPlace& before = places.Last();
+            places.Add(MakePlace(state, before.isOnlyWay && letter >= before.range.Highest()));
         }
-        if (states.Size() > suffix.Length()) {
-            Report(suffix.link, start + suffix.Length(), state);
+        if (depth == suffix.Length()) {
+            Report(suffix.link, start + depth, state);
         } else if (cutKeys == TCutKeys::Accept && IsAtEnd(state)) {
             suffix.WriteOver(key.data() + start);
             Report(suffix.link, start + suffix.Length(), state);
         }
+        return depth;
     }
 
     void Report(TIndexTreeLink leaf, int length, const CMatchState& state)

@@ -94,7 +94,20 @@ void CSpecialLetters::BuildLettersWithVariants()
         if (base != letter || letters.ConvertToUpperCase(letter) != letter) {
             lettersWithVariants.Add(letter);
             baseLetters.Add(base);
+            AddAccentedLetter(base, letter);
+            const char16_t plainCapital = letters.DropAccent(letters.ConvertToUpperCase(letter));
+            AddAccentedLetter(letters.ConvertToLowerCase(plainCapital), letter);
+            AddAccentedLetter(letters.ConvertToLowerCase(plainCapital, Ulmar::TSymbolPosition::Last), letter);
         }
+    }
+}
+
+void CSpecialLetters::AddAccentedLetter(char16_t plainLetter, char16_t letter)
+{
+    if (plainLetter != letter) {
+        accentedLetters.resize(std::max<size_t>(accentedLetters.size(), plainLetter + 1));
+        CLetterSpan& span = accentedLetters[plainLetter];
+        span = {std::min(span.first, letter), std::max(span.last, letter)};
     }
 }
 

@@ -11,6 +11,12 @@
 
 namespace Morphology {
 
+/// The code units from `first` to `last`; by default, none.
+struct CLetterSpan {
+    char16_t first = UINT16_MAX;
+    char16_t last = 0;
+};
+
 /// The letter facts of a language that tolerant matching needs on every word. Immutable: any number of
 /// threads may share one.
 class CSpecialLetters final : public Vexo::IObject {
@@ -34,6 +40,12 @@ public:
     bool HasVariants(char16_t letter) const { return lettersWithVariants.Has(letter); }
     /// Whether some letter of the text is a letter with variants, less its accent.
     bool HasBaseLetter(std::u16string_view text) const { return baseLetters.ContainsAny(text); }
+    /// Takes in every other letter with variants that gives this one when it, or its capital, loses an
+    /// accent.
+    CLetterSpan GetAccentedLetters(char16_t plainLetter) const
+    {
+        return plainLetter < accentedLetters.size() ? accentedLetters[plainLetter] : CLetterSpan();
+    }
 
     /// The compound letters whose expansion begins with the letter, ascending.
     std::u16string_view GetCompoundLetters(char16_t firstLetter) const;
@@ -48,6 +60,8 @@ private:
     const Vexo::CUnicodeSet alphabet;
     Vexo::CUnicodeSet lettersWithVariants;
     Vexo::CUnicodeSet baseLetters;
+    /// By the plain letter, up to the last that has any.
+    std::vector<CLetterSpan> accentedLetters;
     /// Two parallel lists, ordered by the first: how an expansion begins, and its compound letter.
     std::u16string expansionStarts;
     std::u16string compoundLetters;
@@ -56,6 +70,7 @@ private:
 
     void BuildCompoundLetters();
     void BuildLettersWithVariants();
+    void AddAccentedLetter(char16_t plainLetter, char16_t letter);
 };
 
 } // namespace Morphology
