@@ -12,8 +12,9 @@
 
 #include "morphology/Engine.h"
 #include "morphology/LanguageProcessor.h"
-#include "morphology/Recognition.h"
+#include "morphology/Machine.h"
 #include "morphology/ParadigmBuilder.h"
+#include "morphology/Recognition.h"
 #include "morphology/Version.h"
 #include "ulmar/Languages.h"
 #include "vexo/runtime/Module.h"

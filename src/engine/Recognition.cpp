@@ -1,12 +1,18 @@
 // The language processor: the dictionary machine and trigrams.
+#include "base/Identifiers.h"
 #include "engine/LanguageProcessor.h"
+#include "machine/MachineImpl.h"
 #include "trigrams/TrigramChecker.h"
+#include "trigrams/TrigramGeneratorFast.h"
+#include "trigrams/TrigramGeneratorFull.h"
 
 namespace Morphology {
 
-Vexo::CPtr<IMachine> CLanguageProcessor::CreateMachine(uint32_t /*tag*/, TMachineOptions /*options*/) const
+Vexo::CPtr<IMachine> CLanguageProcessor::CreateMachine(uint32_t tag, TMachineOptions options) const
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    Vexo::Check(!options.Has(TMachineOption::RequireUserLanguage) || data->IsUserDictionaryOnly(),
+                ERR_LC_CANT_CREATE_MACHINE);
+    return Vexo::MakePtr<CMachineImpl>(*data, tag, options);
 }
 
 bool CLanguageProcessor::HasTrigrams() const
@@ -24,9 +30,13 @@ bool CLanguageProcessor::CheckWordTrigrams(std::u16string_view word, int partOfS
     return CTrigramChecker(*data).CheckWord(word, partOfSpeech);
 }
 
-void CLanguageProcessor::GenerateTrigrams(ITrigramOutput& /*output*/, TTrigramGeneration /*generation*/) const
+void CLanguageProcessor::GenerateTrigrams(ITrigramOutput& output, TTrigramGeneration generation) const
 {
-    Vexo::GenerateInternalError(u"not built yet");
+    if (generation == TTrigramGeneration::Full) {
+        CTrigramGeneratorFull(*data).Generate(output);
+    } else {
+        CTrigramGeneratorFast(*data).Generate(output);
+    }
 }
 
 } // namespace Morphology

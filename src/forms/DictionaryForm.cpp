@@ -3,6 +3,7 @@
 #include "forms/FormServices.h"
 #include "forms/GrammarValueFilters.h"
 #include "forms/StemText.h"
+#include "model/InflexionWeights.h"
 #include "model/LanguageModel.h"
 
 namespace Morphology {
@@ -143,13 +144,7 @@ int CDictionaryForm::GetStoredCompactValue(int variant) const
 {
     const int position = GetVariant(variant).paradigmFormIndex;
     const CGParadigmModel& paradigms = GetRequiredModel(*GetLanguageData()).GetParadigmModel();
-    if (paradigms.HasInflexionWeights()) {
-        const auto weights = paradigms.GetInt16List(stem.attributes.inflexionSetId);
-        if (!weights.IsEmpty()) {
-            return weights[position];
-        }
-    }
-    return QualityToCompact(1.0 / paradigms.GetStemInflexions(stem.attributes.inflexionSetId).Size());
+    return GetInflexionWeight(paradigms, stem.attributes.inflexionSetId, position);
 }
 
 double CDictionaryForm::GetLogQuality(int variant) const
