@@ -16,6 +16,8 @@ public:
 
     /// The form may cover only a beginning of the word.
     bool Accepts(const CInternalForm& form) const;
+    /// Whether it accepts every form in lower case that has the very letters of the word.
+    bool AcceptsLowerCase() const { return plainLength >= word.Length(); }
     /// Tests the forms from `firstIndex` on, and tells whether any fits. The others are removed when the word
     /// has `StrictCase`, and else marked with `CaseMismatch`. The order stays. For a word
     /// in capitals the answer is true even when there is no form.

@@ -1,8 +1,12 @@
 #include "analysis/WordChecker.h"
 
+#include "analysis/CaseFilter.h"
+#include "analysis/DictionarySearch.h"
 #include "analysis/LanguageMorphoAnalyser.h"
 #include "analysis/NumberRecognizer.h"
-#include "forms/InternalForm.h"
+#include "forms/DictionaryForm.h"
+#include "model/LanguageModel.h"
+#include "search/DictionaryPrefixesFinder.h"
 
 namespace Morphology {
 
@@ -64,6 +68,60 @@ void RomanNumeralVerdict(std::u16string_view text, CWordCheckResult& result)
     }
 }
 
+/// Whether the forms of the stem are sure to have `FirstLetterUpper`.
+bool IsCapitalised(const CStem& stem, const Ulmar::CLetterTable& letters)
+{
+    const TCaseMode mode = stem.attributes.caseMode;
+    return (mode == TCaseMode::FirstUpper || mode == TCaseMode::AllUpper) &&
+           letters.GetSymbolCase(stem.text.First()) != Ulmar::TSymbolCase::None;
+}
+
+/// Whether the stem and the ending have a reading that is neither rare nor marked.
+bool HasUsualReading(const CMorphologicalLanguageModel& model, const CStemEndingMatch& match, bool allowsMarks)
+{
+    const CStemAttributes& stem = match.stem.attributes;
+    const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(stem.paradigmId);
+    if (paradigm.GetRule(stem.ruleIndex).IsRare()) {
+        return false;
+    }
+    const auto isMarked = [&](const CInflexion& inflexion) {
+        CGrammarValue value = paradigm.GetGrammarValue();
+        value.Merge(stem.grammarValue);
+        value.Merge(inflexion.grammarValue);
+        return !value.GetMarks().IsEmpty();
+    };
+    const bool takesAnyValue = allowsMarks || model.GetGrammarModel().GetMarkedValues().IsEmpty();
+    const CStemInflexions inflexions = model.GetParadigmModel().GetStemInflexions(stem.inflexionSetId);
+    for (int i = 0; i < inflexions.Size(); i++) {
+        if (inflexions.GetEndingId(i) == match.endingId && !inflexions[i].IsRare() &&
+            (takesAnyValue || !isMarked(inflexions[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first of the most confident matches that have a reading without drawbacks. Null when there is none, or
+/// when it takes a form to judge the letter case of one that might be it.
+const CStemEndingMatch* FindBestPlainMatch(const CPreparedWord& word, const TStemEndingMatches& matches)
+{
+    const CLanguageData& data = word.GetLanguageData();
+    const CStemEndingMatch* best = nullptr;
+    for (const CStemEndingMatch& match : matches) {
+        if (match.stem.attributes.confidence <= (best != nullptr ? best->stem.attributes.confidence : 0) ||
+            IsCapitalised(match.stem, data.GetSpecialLetters().GetLetterTable())) {
+            continue;
+        }
+        if (match.stem.attributes.caseMode != TCaseMode::Lower || !match.flags.IsEmpty()) {
+            return nullptr;
+        }
+        if (HasUsualReading(GetRequiredModel(data), match, word.GetFlags().Has(TAnalysisFlag::AllowMarkedValues))) {
+            best = &match;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 CWordChecker CWordChecker::ForHost(const CLanguageData& data, TAnalysisFlags flags)
@@ -79,7 +137,7 @@ CWordCheckResult CWordChecker::CheckWord(std::u16string_view text) const
 {
     CWordCheckResult result;
     const CPreparedWord word(text, data, flags);
-    if (!word.IsAnalysable()) {
+    if (!word.IsAnalysable() || PlainWordVerdict(word, result)) {
         return result;
     }
     TFormArray forms;
@@ -89,6 +147,36 @@ CWordCheckResult CWordChecker::CheckWord(std::u16string_view text) const
         RomanNumeralVerdict(text, result);
     }
     return result;
+}
+
+/// Most words of a text are usual forms of a stem in lower case in the main dictionary. The analysis stops at
+/// that dictionary, and no other reading beats such a one, so the verdict needs no forms. Tells whether this
+/// is such a word.
+bool CWordChecker::PlainWordVerdict(const CPreparedWord& word, CWordCheckResult& result) const
+{
+    using enum TAnalysisFlag;
+    const CStemDictionary* const dictionary = data.GetStemDictionary(TLanguageDataPart::MainDictionary);
+    if (!flags.Has(StopAtFirstSuccess) || flags.HasAny({ReportWeight, NoDictionaryForms}) ||
+        dictionary == nullptr || data.GetLanguageModel() == nullptr ||
+        data.GetLanguage() == Ulmar::Languages::Universal || !CCaseFilter(word).AcceptsLowerCase()) {
+        return false;
+    }
+    CEndingSet endings;
+    FindEndings(word, endings);
+    TStemEndingMatches matches;
+    CDictionaryPrefixesFinder::FindStemsForEndings(*dictionary, word.View(), endings, data.GetLanguageModel(), matches);
+    const CStemEndingMatch* const best = FindBestPlainMatch(word, matches);
+    if (best == nullptr) {
+        return false;
+    }
+    const TVariantFlags bestFlags =
+        GetFlagsOfStem(best->stem.attributes) | GetAlphabetFlags(best->stem.text, data.GetLanguage());
+    // A form counts or not by its first reading, which may be a rare one.
+    if (bestFlags.With(TVariantFlag::Rare).HasAny(wrongCaseFlags | ignoredFlags)) {
+        return false;
+    }
+    result = {.status = TWordStatus::Known, .flags = bestFlags, .confidence = best->stem.attributes.confidence};
+    return true;
 }
 
 /// Tells whether the forms decide the matter.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/Results.h"
-#include "language/LanguageData.h"
+#include "language/PreparedWord.h"
 #include "morphology/WordCheck.h"
 
 namespace Morphology {
@@ -28,6 +28,7 @@ private:
     const TVariantFlags wrongCaseFlags;
     const TVariantFlags ignoredFlags;
 
+    bool PlainWordVerdict(const CPreparedWord& word, CWordCheckResult& result) const;
     bool AnalysisVerdict(const TFormArray& forms, CWordCheckResult& result) const;
 };
 

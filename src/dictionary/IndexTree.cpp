@@ -39,7 +39,12 @@ CIndexTree::CIndexTree(const CByteView& bytes)
     : root(bytes, IndexTreeFormat::RootStart, bytes.Read<uint16_t>(IndexTreeFormat::RootStart), 1),
       nodeArea(bytes.From(bytes.Read<uint32_t>(IndexTreeFormat::NodeAreaField))),
       leafTable(bytes.From(bytes.Read<uint32_t>(IndexTreeFormat::LeafTableField)))
-{}
+{
+    // Of two letters with one hint the earlier keeps it: accented letters, which are rare, come late.
+    for (int index = std::min(root.Size(), RootHintCount) - 1; index >= 0; index--) {
+        rootHints[root.GetFirstLetter(index) % RootHintCount] = static_cast<uint8_t>(index);
+    }
+}
 
 CLeafList CIndexTree::Find(std::u16string_view key) const
 {

@@ -133,11 +133,13 @@ public:
             return 0;
         }
         // The outcome of each comparison is a coin toss, so it selects a number and is not branched on.
-        int low = 0;
-        for (int rest = count; rest > 1; rest -= rest / 2) {
-            low += GetFirstLetter(low + rest / 2) < letter ? rest / 2 : 0;
+        const char16_t* low = letters;
+        for (ptrdiff_t rest = count; rest > 1; rest -= rest / 2) {
+            const char16_t* const middle = low + rest / 2 * width;
+            low = *middle < letter ? middle : low;
         }
-        return low + (GetFirstLetter(low) < letter ? 1 : 0);
+        static_assert(IndexTreeFormat::MaxEdgeWidth == 2, "The shift divides by the width.");
+        return static_cast<int>((low - letters) >> (width - 1)) + (*low < letter ? 1 : 0);
     }
     /// Whether a key ends at this node. Its edge is then the first.
     bool EndsKey() const { return count > 0 && GetFirstLetter(0) == IndexTreeFormat::EndOfKey; }
@@ -280,6 +282,9 @@ public:
     /// The index among the root letters, or `Vexo::NotFound`.
     int FindRootLetter(char16_t letter) const
     {
+        if (const int hint = rootHints[letter % RootHintCount]; hint < root.Size() && root.letters[hint] == letter) {
+            return hint;
+        }
         const int index = root.LowerBound(letter);
         return index < root.Size() && root.GetFirstLetter(index) == letter ? index : Vexo::NotFound;
     }
@@ -318,9 +323,13 @@ public:
     void CheckDepth(int keyLength) const { Check(keyLength <= IndexTreeFormat::MaxKeyLength); }
 
 private:
+    static constexpr int RootHintCount = 128;
+
     CIndexTreeNode root;
     CByteView nodeArea;
     CByteView leafTable;
+    /// The likely index of a root letter, by its low bits, which differ within most alphabets.
+    std::array<uint8_t, RootHintCount> rootHints{};
 
     CLeafList ReadLeafList(TIndexTreeLink link) const;
 };

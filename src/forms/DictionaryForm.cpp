@@ -36,13 +36,7 @@ bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantF
             flags |= TVariantFlag::Rare;
         }
     }
-    if (!stem.attributes.isSuggestible) {
-        flags |= TVariantFlag::NotForSuggestions;
-    }
-    if (stem.attributes.needsLinkingLetter) {
-        flags |= TVariantFlag::LinkingLetter;
-    }
-    return AddVariant({value, flags, position});
+    return AddVariant({value, flags | GetFlagsOfStem(stem.attributes), position});
 }
 
 // Text and letter case

@@ -20,6 +20,15 @@ struct CDictionaryFormInfo {
     TAnalysisFlags analysisFlags{};
 };
 
+/// The flags that a stem's record gives to every reading of its forms.
+inline TVariantFlags GetFlagsOfStem(const CStemAttributes& attributes)
+{
+    TVariantFlags flags;
+    flags.Set(TVariantFlag::NotForSuggestions, !attributes.isSuggestible);
+    flags.Set(TVariantFlag::LinkingLetter, attributes.needsLinkingLetter);
+    return flags;
+}
+
 /// A stem, from a dictionary or guessed, with one ending. Making one in lower case costs one allocation and
 /// builds neither its text nor its pattern. It keeps a user dictionary that the stem is from alive, so make
 /// it while the search still holds that dictionary.

@@ -8,9 +8,9 @@ CDictionaryFilter::TLetterVariants CDictionaryFilter::GetLetterVariants() const
     Vexo::Assert(skipsVowels || word.Length() > 0);
 
     TLetterVariants variants;
-    const auto add = [&variants](char16_t letter) {
+    const auto add = [&variants, range = GetMatchingRange(0)](char16_t letter) {
         // A zero would lead to the empty key, which no word begins with.
-        if (letter != 0 && !variants.Has(letter)) {
+        if (range.Has(letter) && letter != 0 && !variants.Has(letter)) {
             variants.Add(letter);
         }
     };

@@ -44,7 +44,7 @@ public:
           letters(word.specialLetters->GetLetterTable()),
           isPlain(word.flags.Has(TAnalysisFlag::ExactVowels) &&
                   !word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) &&
-                  std::none_of(word.lower.begin(), word.lower.end(), IsKana))
+                  std::none_of(word.lower.begin(), word.lower.end(), [](char16_t letter) { return IsHiragana(letter) || IsKatakana(letter); }))
     {
         Vexo::Assert(word.lower.size() == word.written.size());
     }
@@ -94,7 +94,6 @@ private:
     /// Accents are all that the word can have left out, as in most words of most languages.
     bool isPlain;
 
-    static bool IsKana(char16_t letter) { return IsHiragana(letter) || IsKatakana(letter); }
     bool MatchesUnrelatedLetters(char16_t input) const
     {
         return !word.flags.Has(TAnalysisFlag::ExactVowels) ||

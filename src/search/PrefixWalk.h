@@ -29,9 +29,7 @@ public:
             return continues;
         }
         for (const char16_t letter : filter.GetLetterVariants()) {
-            if (range.Has(letter)) {
-                VisitRoot(letter);
-            }
+            VisitRoot(letter);
         }
         return continues;
     }
@@ -109,13 +107,14 @@ private:
         }
         continues |= IsAtEnd(state);
         const TRange range = filter.GetMatchingRange(state.position);
-        // Accented letters come last, and few nodes have any.
-        const char16_t highest =
-            node.GetFirstLetter(node.Size() - 1) < range.first ? range.letter : range.Highest();
-        index = std::max(index, node.LowerBound(range.Lowest()));
-        for (; index < node.Size() && node.GetFirstLetter(index) <= highest; index++) {
-            if (range.Has(node.GetFirstLetter(index))) {
+        for (index = std::max(index, node.LowerBound(range.Lowest())); index < node.Size(); index++) {
+            const char16_t letter = node.GetFirstLetter(index);
+            if (range.Has(letter)) {
                 VisitEdge(node.GetEdge(index), length, state);
+            } else if (letter > range.Highest() || node.GetFirstLetter(node.Size() - 1) < range.first) {
+                return;
+            } else if (letter < range.first) {
+                index = std::max(index, node.LowerBound(range.first) - 1);
             }
         }
     }
@@ -140,7 +139,8 @@ private:
             depth = suffix.sharedLength;
             const CSuffixPlace& place = places[depth];
             if (suffix.newLetters.empty() || place.range.Has(suffix.newLetters.front())) {
-                depth = VisitSuffix(suffix, start, places);
+                places.SetSize(depth + 1);
+ depth = VisitSuffix(suffix.newLetters, suffix.link, start, places);
                 continue;
             }
             continues |= IsAtEnd(place.state);
@@ -150,27 +150,24 @@ private:
         }
     }
 
-    /// Answers how many letters of the string match. Not inlined, so that the scan keeps its registers.
-    [[gnu::noinline]] int VisitSuffix(CIndexTreeSuffix suffix, int start, TSuffixPlaces& places)
+    /// Goes on from the last place, and answers how many letters of the string match. Not inlined, so that the
+    /// scan keeps its registers.
+    [[gnu::noinline]] int VisitSuffix(std::u16string_view letters, TIndexTreeLink leaf, int start, TSuffixPlaces& places)
     {
-        int depth = suffix.sharedLength;
-        places.SetSize(depth + 1);
+        int length = start + places.Size() - 1;
         CMatchState state = places.Last().state;
-        for (const char16_t letter : suffix.newLetters) {
-            if (!Step(letter, state)) {
-                break;
-            }
-            key[start + depth++] = letter;
+        for (; !letters.empty() && Step(letters.front(), state); letters.remove_prefix(1)) {
             const CSuffixPlace& before = places.Last();
-            places.Add(MakePlace(state, before.isOnlyWay && letter >= before.range.Highest()));
+            places.Add(MakePlace(state, before.isOnlyWay && letters.front() >= before.range.Highest()));
+            key[length++] = letters.front();
         }
-        if (depth == suffix.Length()) {
-            Report(suffix.link, start + depth, state);
+        if (letters.empty()) {
+            Report(leaf, length, state);
         } else if (cutKeys == TCutKeys::Accept && IsAtEnd(state)) {
-            suffix.WriteOver(key.data() + start);
-            Report(suffix.link, start + suffix.Length(), state);
+            std::copy(letters.begin(), letters.end(), key.data() + length);
+            Report(leaf, length + static_cast<int>(letters.size()), state);
         }
-        return depth;
+        return length - start;
     }
 
     void Report(TIndexTreeLink leaf, int length, const CMatchState& state)

@@ -116,6 +116,38 @@ TEST(WordCheck, ReportsTheBestReadingAndTheWeightOfAllThatFit)
     EXPECT_EQ(suggestionChecker.CheckWord(u"billed").status, Unknown);
 }
 
+// The weight takes forms, which the check of a plain word does without.
+TEST(WordCheck, TheVerdictIsTheSameWithAndWithoutTheWeight)
+{
+    CModelWriter model = MakeModel();
+    const int rarePlural = model.AddParadigm(
+        {.name = u"rare", .value = u"Noun",
+         .rules = {{.inflexions = {{u"", u"Singular"}, {u"s", u"Plural", TInflexionFlag::Rare}}}}});
+    CLanguageFileWriter file = MakeFile(model, CasedWords);
+    file.AddLexeme(u"Bill", Name, {.confidence = 200});
+    file.AddLexeme(u"bill", Cat, {.confidence = 30});
+    file.AddLexeme(u"bill", Walk, {.confidence = 70, .needsLinkingLetter = true});
+    file.AddLexeme(u"bill", rarePlural, {.confidence = 200, .isSuggestible = false});
+    file.AddLexeme(u"ipod", Cat, {.confidence = 30});
+    file.AddLexeme(u"cafe", Cat, {.confidence = 30});
+    file.AddLexeme(u"'Twas", Cat, {.confidence = 200});
+    file.AddLexeme(u"'twas", Cat, {.confidence = 30});
+    file.AddLexeme(u"b52", Cat, {.confidence = 50});
+    file.AddLexeme(u"doubtful", Cat, {.confidence = 0});
+    const CAnalysedLanguage english(file);
+
+    for (const auto* const word : {u"bill", u"Bill", u"BILL", u"bIll", u"bills", u"billed", u"billeth", u"iPod", u"ipod",
+                                   u"cafe", u"'twas", u"b52", u"doubtful", u"paris", u"NATOs", u"dog"}) {
+        for (const TAnalysisFlags flags : {TAnalysisFlags(), {StrictCase}, {AllowMarkedValues}, {NoDictionaryForms}}) {
+            const CWordCheckResult plain = english.Check(word, flags);
+            const CWordCheckResult weighed = english.Check(word, flags.With(ReportWeight));
+            EXPECT_EQ(std::tie(plain.status, plain.flags, plain.confidence),
+                      std::tie(weighed.status, weighed.flags, weighed.confidence))
+                << ToUtf8(word) << ' ' << flags.Bits();
+        }
+    }
+}
+
 TEST(WordCheck, WordsWithoutForms)
 {
     CModelWriter model = MakeModel();
