@@ -22,13 +22,10 @@ int GetTextLength(const CLanguageData& data, const CStem& stem, int endingId, in
     return Ulmar::Unicode::ComposeHangul(BuildLemmaText(stem, data, endingId)).Length();
 }
 
-bool AddFormsOfWord(const CStemDictionary& dictionary, const CPreparedWord& word, const CEndingSet& endings,
-                    TAnalysisFlags flags, TFormArray& forms)
+/// Tells whether a stem in lower case gave a form.
+bool AddFormsOfMatches(const CLanguageData& data, const TStemEndingMatches& matches, TAnalysisFlags flags,
+                       TFormArray& forms)
 {
-    const CLanguageData& data = word.GetLanguageData();
-    TStemEndingMatches matches;
-    CDictionaryPrefixesFinder::FindStemsForEndings(dictionary, word.View(), endings, data.GetLanguageModel(),
-                                                   matches);
     const CDictionaryFormCreator creator(data, flags);
     bool hasLowerCaseForm = false;
     for (const CStemEndingMatch& match : matches) {
@@ -38,6 +35,16 @@ bool AddFormsOfWord(const CStemDictionary& dictionary, const CPreparedWord& word
         }
     }
     return hasLowerCaseForm;
+}
+
+bool AddFormsOfWord(const CStemDictionary& dictionary, const CPreparedWord& word, const CEndingSet& endings,
+                    TAnalysisFlags flags, TFormArray& forms)
+{
+    const CLanguageData& data = word.GetLanguageData();
+    TStemEndingMatches matches;
+    CDictionaryPrefixesFinder::FindStemsForEndings(dictionary, word.View(), endings, data.GetLanguageModel(),
+                                                   matches);
+    return AddFormsOfMatches(data, matches, flags, forms);
 }
 
 /// The words that all languages share. They take no endings.
@@ -287,16 +294,21 @@ bool UsesUniversalDictionary(const CLanguageData& data, TAnalysisFlags flags)
 
 void CDictionaryFormMorphoAnalyser::Analyse(TFormArray& forms) const
 {
-    if (word.Length() == 0) {
-        return;
+    if (word.Length() > 0) {
+        Analyse(CMainDictionarySearch(word), forms);
     }
+}
+
+void CDictionaryFormMorphoAnalyser::Analyse(const CMainDictionarySearch& search, TFormArray& forms) const
+{
     const CLanguageData& data = word.GetLanguageData();
-    CEndingSet endings;
-    FindEndings(word, endings);
     const bool isDone =
         SearchDictionaries(data, TUserDictionaryUse::Search, [&](const CStemDictionary& dictionary) {
-            return AddFormsOfWord(dictionary, word, endings, flags, forms) &&
-                   flags.Has(TAnalysisFlag::StopAtFirstSuccess);
+            const bool hasLowerCaseForm =
+                &dictionary == search.dictionary
+                    ? AddFormsOfMatches(data, search.matches, flags, forms)
+                    : AddFormsOfWord(dictionary, word, search.endings, flags, forms);
+            return hasLowerCaseForm && flags.Has(TAnalysisFlag::StopAtFirstSuccess);
         });
     if (!isDone && UsesUniversalDictionary(data, flags)) {
         const CUniversalDictionary universal;

@@ -6,6 +6,7 @@
 namespace Morphology {
 
 class CStemDictionary;
+struct CMainDictionarySearch;
 
 /// Finds a word in the dictionaries: a stem that begins it, followed by an ending that the stem takes. It
 /// searches the main, the second and the user dictionary, then that of the universal language. Forms are
@@ -17,6 +18,8 @@ public:
 
     /// The forms of the whole word.
     void Analyse(TFormArray& forms) const;
+    /// The same for a caller that has made the first search already. The word must not be empty.
+    void Analyse(const CMainDictionarySearch& search, TFormArray& forms) const;
     /// The same in one dictionary alone. Tells whether a stem in lower case gave a form.
     bool AnalyseInDictionary(const CStemDictionary& dictionary, TFormArray& forms) const;
 

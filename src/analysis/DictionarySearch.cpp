@@ -1,23 +1,6 @@
 #include "analysis/DictionarySearch.h"
 
-#include "search/DictionaryPrefixesFinder.h"
-
 namespace Morphology {
-
-namespace {
-
-using TLetters = Vexo::CFastArray<char16_t, MaxWordLength>;
-
-/// The first letter always belongs to the stem, so no ending may reach it.
-std::u16string_view ReverseTail(std::u16string_view spelling, TLetters& buffer)
-{
-    const std::u16string_view tail = spelling.substr(1);
-    buffer.SetSize(static_cast<int>(tail.size()));
-    std::reverse_copy(tail.begin(), tail.end(), buffer.begin());
-    return {buffer.GetPtr(), tail.size()};
-}
-
-} // namespace
 
 void FindEndings(const CPreparedWord& word, CEndingSet& endings)
 {
@@ -26,12 +9,30 @@ void FindEndings(const CPreparedWord& word, CEndingSet& endings)
         endings.ResetToEmptyEnding();
         return;
     }
-    TLetters lower;
-    TLetters written;
+    // The first letter always belongs to the stem, so no ending may reach it.
+    const int length = word.Length() - 1;
+    Vexo::CFastArray<char16_t, MaxWordLength> lower;
+    Vexo::CFastArray<char16_t, MaxWordLength> written;
+    lower.SetSize(length);
+    written.SetSize(length);
     CWordView tail = word.View();
-    tail.lower = ReverseTail(tail.lower, lower);
-    tail.written = ReverseTail(tail.written, written);
+    for (int i = 0; i < length; i++) {
+        lower[i] = tail.lower[length - i];
+        written[i] = tail.written[length - i];
+    }
+    tail.lower = {lower.begin(), lower.end()};
+    tail.written = {written.begin(), written.end()};
     CDictionaryPrefixesFinder::FindPrefixEntries(*tree, tail, endings);
+}
+
+CMainDictionarySearch::CMainDictionarySearch(const CPreparedWord& word)
+    : dictionary(word.GetLanguageData().GetStemDictionary(TLanguageDataPart::MainDictionary))
+{
+    FindEndings(word, endings);
+    if (dictionary != nullptr) {
+        CDictionaryPrefixesFinder::FindStemsForEndings(*dictionary, word.View(), endings,
+                                                       word.GetLanguageData().GetLanguageModel(), matches);
+    }
 }
 
 } // namespace Morphology

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "language/PreparedWord.h"
-#include "search/EndingSet.h"
+#include "search/DictionaryPrefixesFinder.h"
 
 namespace Morphology {
 
@@ -11,6 +11,16 @@ enum class TUserDictionaryUse { Search, Skip };
 /// Replaces `endings` by the empty ending and those of the language that finish the word after its first
 /// letter.
 void FindEndings(const CPreparedWord& word, CEndingSet& endings);
+
+/// How the analysis of a whole word starts: its endings, and the stems of the main dictionary that take them.
+struct CMainDictionarySearch {
+    explicit CMainDictionarySearch(const CPreparedWord& word);
+
+    /// Null when the language has none.
+    const CStemDictionary* const dictionary;
+    CEndingSet endings;
+    TStemEndingMatches matches;
+};
 
 /// Calls `search` with the main, the second and the user dictionary, where they exist, until it returns true.
 /// Tells whether it did.

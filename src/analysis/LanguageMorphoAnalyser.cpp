@@ -117,7 +117,12 @@ void CLanguageMorphoAnalyser::RunAnalysers(TAnalysisFlags flags, TFormArray& for
     };
 
     if (!flags.Has(TAnalysisFlag::NoDictionaryForms)) {
-        CDictionaryFormMorphoAnalyser(word, flags).Analyse(forms);
+        const CDictionaryFormMorphoAnalyser analyser(word, flags);
+        if (search != nullptr) {
+            analyser.Analyse(*search, forms);
+        } else {
+            analyser.Analyse(forms);
+        }
         if (filterAndStop(0)) {
             return;
         }

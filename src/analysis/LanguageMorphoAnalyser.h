@@ -5,13 +5,18 @@
 
 namespace Morphology {
 
+struct CMainDictionarySearch;
+
 /// Analyses a word: runs the dictionary, template and compound analysers in this order, as the flags allow,
 /// and tests their forms against the word's letter case. Immutable; the word must outlive it.
 ///
 /// A word that is empty or longer than `MaxWordLength` gives no results.
 class CLanguageMorphoAnalyser {
 public:
-    explicit CLanguageMorphoAnalyser(const CPreparedWord& word) : word(word) {}
+    /// A caller that has searched the main dictionary for the word may pass what it found.
+    explicit CLanguageMorphoAnalyser(const CPreparedWord& word, const CMainDictionarySearch* search = nullptr)
+        : word(word), search(search)
+    {}
 
     /// Prepares the text and replaces the contents of `forms` by its analyses.
     static void AnalyseText(const CLanguageData& data, std::u16string_view text, TAnalysisFlags flags,
@@ -31,6 +36,7 @@ public:
 
 private:
     const CPreparedWord& word;
+    const CMainDictionarySearch* const search;
 
     void RunAnalysers(TAnalysisFlags flags, TFormArray& forms) const;
     bool MayBeCompound() const;

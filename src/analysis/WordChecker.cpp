@@ -6,7 +6,6 @@
 #include "analysis/NumberRecognizer.h"
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
-#include "search/DictionaryPrefixesFinder.h"
 
 namespace Morphology {
 
@@ -77,7 +76,8 @@ bool IsCapitalised(const CStem& stem, const Ulmar::CLetterTable& letters)
 }
 
 /// Whether the stem and the ending have a reading that is neither rare nor marked.
-bool HasUsualReading(const CMorphologicalLanguageModel& model, const CStemEndingMatch& match, bool allowsMarks)
+bool HasUsualReading(const CMorphologicalLanguageModel& model, const CStemEndingMatch& match,
+                     bool allowsMarks)
 {
     const CStemAttributes& stem = match.stem.attributes;
     const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(stem.paradigmId);
@@ -115,7 +115,8 @@ const CStemEndingMatch* FindBestPlainMatch(const CPreparedWord& word, const TSte
         if (match.stem.attributes.caseMode != TCaseMode::Lower || !match.flags.IsEmpty()) {
             return nullptr;
         }
-        if (HasUsualReading(GetRequiredModel(data), match, word.GetFlags().Has(TAnalysisFlag::AllowMarkedValues))) {
+        if (HasUsualReading(GetRequiredModel(data), match,
+                            word.GetFlags().Has(TAnalysisFlag::AllowMarkedValues))) {
             best = &match;
         }
     }
@@ -137,11 +138,15 @@ CWordCheckResult CWordChecker::CheckWord(std::u16string_view text) const
 {
     CWordCheckResult result;
     const CPreparedWord word(text, data, flags);
-    if (!word.IsAnalysable() || PlainWordVerdict(word, result)) {
+    if (!word.IsAnalysable()) {
+        return result;
+    }
+    const CMainDictionarySearch search(word);
+    if (PlainWordVerdict(word, search, result)) {
         return result;
     }
     TFormArray forms;
-    CLanguageMorphoAnalyser(word).Analyse(forms);
+    CLanguageMorphoAnalyser(word, &search).Analyse(forms);
     if (forms.IsEmpty() || !AnalysisVerdict(forms, result)) {
         result.flags |= GetAlphabetFlags(text, data.GetLanguage());
         RomanNumeralVerdict(text, result);
@@ -152,20 +157,16 @@ CWordCheckResult CWordChecker::CheckWord(std::u16string_view text) const
 /// Most words of a text are usual forms of a stem in lower case in the main dictionary. The analysis stops at
 /// that dictionary, and no other reading beats such a one, so the verdict needs no forms. Tells whether this
 /// is such a word.
-bool CWordChecker::PlainWordVerdict(const CPreparedWord& word, CWordCheckResult& result) const
+bool CWordChecker::PlainWordVerdict(const CPreparedWord& word, const CMainDictionarySearch& search,
+                                    CWordCheckResult& result) const
 {
     using enum TAnalysisFlag;
-    const CStemDictionary* const dictionary = data.GetStemDictionary(TLanguageDataPart::MainDictionary);
     if (!flags.Has(StopAtFirstSuccess) || flags.HasAny({ReportWeight, NoDictionaryForms}) ||
-        dictionary == nullptr || data.GetLanguageModel() == nullptr ||
-        data.GetLanguage() == Ulmar::Languages::Universal || !CCaseFilter(word).AcceptsLowerCase()) {
+        data.GetLanguageModel() == nullptr || data.GetLanguage() == Ulmar::Languages::Universal ||
+        !CCaseFilter(word).AcceptsLowerCase()) {
         return false;
     }
-    CEndingSet endings;
-    FindEndings(word, endings);
-    TStemEndingMatches matches;
-    CDictionaryPrefixesFinder::FindStemsForEndings(*dictionary, word.View(), endings, data.GetLanguageModel(), matches);
-    const CStemEndingMatch* const best = FindBestPlainMatch(word, matches);
+    const CStemEndingMatch* const best = FindBestPlainMatch(word, search.matches);
     if (best == nullptr) {
         return false;
     }
@@ -175,7 +176,8 @@ bool CWordChecker::PlainWordVerdict(const CPreparedWord& word, CWordCheckResult&
     if (bestFlags.With(TVariantFlag::Rare).HasAny(wrongCaseFlags | ignoredFlags)) {
         return false;
     }
-    result = {.status = TWordStatus::Known, .flags = bestFlags, .confidence = best->stem.attributes.confidence};
+    result = {
+        .status = TWordStatus::Known, .flags = bestFlags, .confidence = best->stem.attributes.confidence};
     return true;
 }
 

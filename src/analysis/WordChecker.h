@@ -6,6 +6,8 @@
 
 namespace Morphology {
 
+struct CMainDictionarySearch;
+
 /// Gives the spelling verdict of a word from its analyses, or else as a Roman numeral. Cheap to make, and
 /// immutable.
 class CWordChecker {
@@ -28,7 +30,8 @@ private:
     const TVariantFlags wrongCaseFlags;
     const TVariantFlags ignoredFlags;
 
-    bool PlainWordVerdict(const CPreparedWord& word, CWordCheckResult& result) const;
+    bool PlainWordVerdict(const CPreparedWord& word, const CMainDictionarySearch& search,
+                          CWordCheckResult& result) const;
     bool AnalysisVerdict(const TFormArray& forms, CWordCheckResult& result) const;
 };
 

@@ -8,12 +8,13 @@
 namespace Morphology {
 
 CPreparedWord::CPreparedWord(std::u16string_view text, const CLanguageData& data, TAnalysisFlags flags)
-    : written(text), data(&data), flags(flags)
+    : data(&data), flags(flags)
 {
     const Ulmar::CLetterTable& letters = data.GetSpecialLetters().GetLetterTable();
-    for (char16_t& letter : written) {
-        letter = NormalizeLetter(letter, letters);
-    }
+    Vexo::Assert(text.size() < INT32_MAX);
+    written.SetLength(Vexo::Length(text));
+    std::transform(text.begin(), text.end(), written.begin(),
+                   [&letters](char16_t letter) { return NormalizeLetter(letter, letters); });
     ApplyScriptRules();
     lowerCase.SetLength(written.Length());
     letters.ConvertToLowerCase(written, lowerCase.GetPtr());

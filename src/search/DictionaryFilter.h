@@ -35,19 +35,23 @@ public:
 
         char16_t Lowest() const { return std::min(letter, first); }
         char16_t Highest() const { return std::max(letter, last); }
+        /// The first of the range after a letter that it lacks; `UINT16_MAX` when there is none.
+        char16_t GetNextAfter(char16_t other) const
+        {
+            return std::min<char16_t>(letter > other ? letter : UINT16_MAX,
+                                      first > other ? first : UINT16_MAX);
+        }
         bool Has(char16_t other) const { return other == letter || (other >= first && other <= last); }
     };
     static constexpr CLetterRange AnyLetter{1, 1, UINT16_MAX};
 
     explicit CDictionaryFilter(const CWordView& word)
-        : word(word),
-          letters(word.specialLetters->GetLetterTable()),
-          isPlain(word.flags.Has(TAnalysisFlag::ExactVowels) &&
-                  !word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) &&
-                  std::none_of(word.lower.begin(), word.lower.end(), [](char16_t letter) { return IsHiragana(letter) || IsKatakana(letter); }))
+        : word(word), letters(word.specialLetters->GetLetterTable())
     {
         Vexo::Assert(word.lower.size() == word.written.size());
     }
+
+    explicit CDictionaryFilter(const CWordView&&) = delete;
 
     int GetWordLength() const { return word.Length(); }
 
@@ -59,11 +63,11 @@ public:
     /// to its end, if it ends inside a compound letter.
     bool MatchLetter(char16_t letter, CMatchState& state) const
     {
-        if (isPlain && state.position < word.Length() && letter == word.lower[state.position]) {
+        if (state.position < word.Length() && letter == word.lower[state.position] && !IsHiragana(letter)) {
             state.position++;
             return true;
         }
-        return MatchTolerantly(letter, state);
+        return GetMatchingRange(state.position).Has(letter) && MatchTolerantly(letter, state);
     }
 
     /// No letter outside this range matches at a position, or moves the state. It is mostly one
@@ -74,7 +78,7 @@ public:
             return word.flags.Has(TAnalysisFlag::ExactVowels) ? NoLetter : ArabicVowels;
         }
         const char16_t input = word.lower[position];
-        if (!isPlain && MatchesUnrelatedLetters(input)) {
+        if (MatchesUnrelatedLetters(input)) {
             return AnyLetter;
         }
         const CLetterSpan accented = word.flags.Has(TAnalysisFlag::ExactAccents)
@@ -89,10 +93,8 @@ private:
                                                Ulmar::LettersSets::ArabicVowelLetters.front(),
                                                Ulmar::LettersSets::ArabicVowelLetters.back()};
 
-    CWordView word;
+    const CWordView& word;
     const Ulmar::CLetterTable& letters;
-    /// Accents are all that the word can have left out, as in most words of most languages.
-    bool isPlain;
 
     bool MatchesUnrelatedLetters(char16_t input) const
     {

@@ -31,7 +31,12 @@ struct CStemEndingMatch {
     TVariantFlags flags;
     /// The letters of the word that the two cover.
     int length = 0;
+
+    /// Defaulted apart from its declaration, so that a new match is not first filled with zeros.
+    CStemEndingMatch();
 };
+
+inline CStemEndingMatch::CStemEndingMatch() = default;
 
 inline constexpr int TypicalMatchCount = 8;
 using TPrefixMatches = Vexo::CFastArray<CPrefixMatch, TypicalMatchCount>;

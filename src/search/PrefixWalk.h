@@ -11,7 +11,7 @@ namespace Morphology {
 template<class TAction>
 class CPrefixWalk {
 public:
-    CPrefixWalk(const CIndexTree& tree, const CWordView& word, TAction action, TCutKeys cutKeys)
+    CPrefixWalk(const CIndexTree& tree, const CWordView& word, const TAction& action, TCutKeys cutKeys)
         : tree(tree), filter(word), action(action), cutKeys(cutKeys)
     {}
 
@@ -52,7 +52,7 @@ private:
 
     const CIndexTree& tree;
     const CDictionaryFilter filter;
-    TAction action;
+    const TAction& action;
     const TCutKeys cutKeys;
     bool continues = false;
     TKeyBuffer key;
@@ -119,46 +119,59 @@ private:
         }
     }
 
-    CSuffixPlace MakePlace(const CMatchState& state, bool isOnlyWay) const
+    void AddPlace(TSuffixPlaces& places, const CMatchState& state, bool isOnlyWay) const
     {
         const bool takesAnyKey = cutKeys == TCutKeys::Accept && IsAtEnd(state);
-        return {state, takesAnyKey ? CDictionaryFilter::AnyLetter : filter.GetMatchingRange(state.position),
-                isOnlyWay};
+        CSuffixPlace& place = places.Append();
+        place.state = state;
+        place.range = takesAnyKey ? CDictionaryFilter::AnyLetter : filter.GetMatchingRange(state.position);
+        place.isOnlyWay = isOnlyWay;
+    }
+
+    /// Orders the strings that follow the last one tried by where they turn off from it: after `depth`
+    /// letters, with `letter`. One comparison of ranks stands for two that would each be a coin toss.
+    static int GetRank(int depth, char16_t letter) { return letter - depth * (UINT16_MAX + 1); }
+
+    /// Where the word ends every string is of interest, matching or not.
+    int GetFirstWantedRank(const TSuffixPlaces& places) const
+    {
+        return GetRank(places.Size() - 1, IsAtEnd(places.Last().state) ? 0 : places.Last().range.Lowest());
     }
 
     void VisitSuffixList(TIndexTreeLink link, int start, CMatchState listState)
     {
         TSuffixPlaces places;
-        places.Add(MakePlace(listState, true));
-        int depth = 0;
+        AddPlace(places, listState, true);
+        int wantedRank = GetFirstWantedRank(places);
         for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
-            // A string that shares more has the letter at which the one before was given up.
-            if (suffix.sharedLength > depth) [[likely]] {
+            const char16_t letter = suffix.newLetters.empty() ? UINT16_MAX : suffix.newLetters.front();
+            if (GetRank(suffix.sharedLength, letter) < wantedRank) [[likely]] {
                 continue;
             }
-            depth = suffix.sharedLength;
-            const CSuffixPlace& place = places[depth];
-            if (suffix.newLetters.empty() || place.range.Has(suffix.newLetters.front())) {
-                places.SetSize(depth + 1);
- depth = VisitSuffix(suffix.newLetters, suffix.link, start, places);
+            places.SetSize(suffix.sharedLength + 1);
+            const CSuffixPlace& place = places.Last();
+            if (suffix.newLetters.empty() || place.range.Has(letter)) {
+                VisitSuffix(suffix.newLetters, suffix.link, start, places);
+                wantedRank = GetFirstWantedRank(places);
                 continue;
             }
             continues |= IsAtEnd(place.state);
-            if (place.isOnlyWay && suffix.newLetters.front() > place.range.Highest()) {
+            if (place.isOnlyWay && letter > place.range.Highest()) {
                 return;
             }
+            wantedRank = GetRank(suffix.sharedLength, place.range.GetNextAfter(letter));
         }
     }
 
-    /// Goes on from the last place, and answers how many letters of the string match. Not inlined, so that the
-    /// scan keeps its registers.
-    [[gnu::noinline]] int VisitSuffix(std::u16string_view letters, TIndexTreeLink leaf, int start, TSuffixPlaces& places)
+    /// Goes on from the last place. Not inlined, so that the scan keeps its registers.
+    [[gnu::noinline]] void VisitSuffix(std::u16string_view letters, TIndexTreeLink leaf, int start,
+                                       TSuffixPlaces& places)
     {
         int length = start + places.Size() - 1;
         CMatchState state = places.Last().state;
         for (; !letters.empty() && Step(letters.front(), state); letters.remove_prefix(1)) {
             const CSuffixPlace& before = places.Last();
-            places.Add(MakePlace(state, before.isOnlyWay && letters.front() >= before.range.Highest()));
+            AddPlace(places, state, before.isOnlyWay && letters.front() >= before.range.Highest());
             key[length++] = letters.front();
         }
         if (letters.empty()) {
@@ -167,7 +180,6 @@ private:
             std::copy(letters.begin(), letters.end(), key.data() + length);
             Report(leaf, length + static_cast<int>(letters.size()), state);
         }
-        return length - start;
     }
 
     void Report(TIndexTreeLink leaf, int length, const CMatchState& state)
@@ -184,7 +196,7 @@ inline bool IsSearchable(const CWordView& word)
 
 /// Runs a `CPrefixWalk`, unless there is nothing to search for.
 template<class TAction>
-bool WalkPrefixes(const CIndexTree& tree, const CWordView& word, TAction action,
+bool WalkPrefixes(const CIndexTree& tree, const CWordView& word, const TAction& action,
                   TCutKeys cutKeys = TCutKeys::Reject)
 {
     return IsSearchable(word) && CPrefixWalk<TAction>(tree, word, action, cutKeys).Run();
