@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 LANGUAGES ?= English Russian
 
-.PHONY: build run test languages verify bench sanitize lint format clean
+.PHONY: build run test languages verify bench fuzz sanitize lint format clean
 
 build:
 	@scripts/install-packages.sh build
@@ -36,6 +36,15 @@ bench:
 	cmake --build --preset default -j $(JOBS) --target language-English language-Russian morphology-bench
 	build/bin/morphology-bench build/languages/full build/bench.tsv \
 		--benchmark_enable_random_interleaving=true $(BENCH_OPTIONS)
+
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= language-file user-dictionary cache-index texts words recognition
+
+fuzz:
+	@scripts/install-packages.sh build fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzzer
+	scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 sanitize: sanitize-asan sanitize-tsan
 

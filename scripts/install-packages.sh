@@ -5,6 +5,7 @@ set -euo pipefail
 packages_of() {
     case $1 in
     build) echo g++ cmake ninja-build ccache libicu-dev zlib1g-dev libgtest-dev libgmock-dev ;;
+    fuzz) echo clang-19 libclang-rt-19-dev llvm-19 ;;
     lint) echo clang-format-19 clang-tidy-19 ;;
     English) echo python3 lttoolbox-dev apertium-eng-cat fortunes fortunes-min codespell ;;
     Russian) echo python3 lttoolbox-dev apertium-bel-rus fortunes-ru ;;

@@ -1,0 +1,136 @@
+// The targets whose input is text, put to sound languages.
+#include "fuzz/Exercises.h"
+#include "fuzz/Languages.h"
+#include "language/LanguageData.h"
+#include "model/LanguageModel.h"
+#include "tools/XmlParser.h"
+
+namespace Fuzz {
+
+using namespace Morphology;
+
+namespace {
+
+/// Opens the input of the targets `words` and `recognition`; UTF-16 text follows.
+struct CQuestion {
+    uint32_t flagBits = 0;
+    uint16_t language = 0;
+    uint16_t secondLanguage = 0;
+};
+
+constexpr char16_t PositionSeparator = u'|';
+constexpr char16_t WordSeparator = u'\n';
+
+TestKit::TBytes MakeQuestion(size_t language, std::u16string_view text)
+{
+    return TestKit::CByteWriter().Append<CQuestion>({.language = static_cast<uint16_t>(language)}).AppendText(text).Bytes();
+}
+
+void RunWords(TInput input)
+{
+    CInputReader reader(input);
+    const auto question = reader.Read<CQuestion>();
+    const std::u16string word = reader.ReadText();
+    const CHost& host = CHost::Get();
+    const auto language = host.Open(question.language);
+    ExerciseWord(*language, word, question.flagBits);
+    ExerciseParadigmBuilder(*language, word, question.flagBits);
+
+    Vexo::CMap<Vexo::CUnicodeString, int> suggestions;
+    if (question.secondLanguage == 1) {
+        Attempt([&] { host.engine->SuggestByWordForms(language->GetLanguage(), word, {word + u"s", u"cat"}, suggestions); });
+    }
+}
+
+TSeeds MakeWords()
+{
+    TSeeds seeds;
+    for (size_t language = 0; language < GetTinyLanguages().size(); ++language) {
+        for (const std::u16string_view word : GetTinyLanguages()[language].words) {
+            seeds.push_back(MakeQuestion(language, word));
+        }
+    }
+    return seeds;
+}
+
+TLattices ParseLattices(std::u16string_view text)
+{
+    TLattices words{{u""}};
+    for (const char16_t letter : text) {
+        if (letter == WordSeparator) {
+            words.push_back({u""});
+        } else if (letter == PositionSeparator) {
+            words.back().emplace_back();
+        } else {
+            words.back().back() += letter;
+        }
+    }
+    return words;
+}
+
+void RunRecognition(TInput input)
+{
+    CInputReader reader(input);
+    const auto question = reader.Read<CQuestion>();
+    const TLattices words = ParseLattices(reader.ReadText());
+    std::vector languages{CHost::Get().Open(question.language)};
+    if (question.secondLanguage != 0) {
+        languages.push_back(CHost::Get().Open(question.secondLanguage));
+    }
+    ExerciseRecognition(languages, words, question.flagBits);
+    ExerciseMachine(*languages.front(), words, question.flagBits);
+}
+
+TSeeds MakeLattices()
+{
+    using namespace Ulmar::Symbols;
+    TSeeds seeds{MakeQuestion(0, std::u16string{u'c', u'|', Unknown, u'|', Carry, u'|', NewLine, u'|', u't', u'l'})};
+    for (size_t language = 0; language < GetTinyLanguages().size(); ++language) {
+        for (const std::u16string_view word : GetTinyLanguages()[language].words) {
+            std::u16string text;
+            for (const char16_t letter : word) {
+                text += {letter, PositionSeparator};
+            }
+            text.pop_back();
+            seeds.push_back(MakeQuestion(language, text));
+        }
+    }
+    return seeds;
+}
+
+/// The input as the text of a grammar value, and as XML.
+void RunTexts(TInput input)
+{
+    static const auto english = Vexo::MakePtr<CLanguageData>(
+        Ulmar::Languages::English, u"",
+        CHost::Get().engine->GetDictionaryPath(Ulmar::Languages::English, TDictionaryPathKind::LanguageData));
+    const std::u16string text = CInputReader(input).ReadText();
+    Attempt([&] {
+        const CMorphologicalLanguageModel& model = *english->GetLanguageModel();
+        model.MakeGrammarValue(model.GetGrammarModel().GrammarValueFromText(text)).GetText();
+    });
+    Attempt([&] {
+        VexaTools::CXMLParser parser;
+        parser.Parse(text);
+        parser.Parse(parser.GetDocumentText());
+    });
+}
+
+TSeeds MakeTexts()
+{
+    TSeeds seeds;
+    for (const std::u16string_view text :
+         {u"Noun Plural", u"Verb Past Undefined",
+          u"<?xml version=\"1.0\"?><!-- c --><a b='1' c=\"&lt;\">x &amp; y<d/><![CDATA[<z>]]></a>"}) {
+        seeds.push_back(TestKit::CByteWriter().AppendText(text).Bytes());
+    }
+    return seeds;
+}
+
+} // namespace
+
+const CTarget Words{"words", RunWords, MakeWords};
+const CTarget Recognition{"recognition", RunRecognition, MakeLattices};
+const CTarget Texts{"texts", RunTexts, MakeTexts};
+
+} // namespace Fuzz

@@ -1,0 +1,208 @@
+#include "fuzz/Exercises.h"
+
+namespace Fuzz {
+
+using namespace Morphology;
+
+namespace {
+
+/// A few results of each operation say as much as all of them, and leave time for more inputs.
+constexpr int MaxInspected = 3;
+constexpr int MaxSuggestions = 5;
+constexpr uint32_t SuggestionMilliseconds = 20;
+
+template<class T>
+std::span<const T> FirstFew(const Vexo::CArray<T>& results)
+{
+    return results.Span().first(std::min(results.Size(), MaxInspected));
+}
+
+void InspectForm(const IForm& form, std::u16string_view word)
+{
+    Vexo::CArray<TCaseType> caseTypes;
+    form.GetCaseTypes(caseTypes);
+    for (const TCaseType caseType : caseTypes) {
+        form.GetText(caseType, {TTextOption::DropOptionalAccents, TTextOption::ExpandCompoundLetters});
+    }
+    for (int variant = 0; variant < form.GetVariantCount(); ++variant) {
+        form.GetGrammarValue(variant)->GetText();
+        form.HasMarkedValue(variant);
+        form.GetQuality(variant);
+        form.GetVariantWeight(variant);
+    }
+    CRecognitionFormItem item;
+    form.GetFormItem(item);
+    Vexo::CArray<int> positions;
+    form.MatchesWord(word, positions);
+    form.GetCompositeRuleText();
+    form.GetStemLength();
+    form.GetSourceName();
+    form.IsFunctionWord();
+}
+
+void InspectLexeme(const ILexeme& lexeme, std::u16string_view word)
+{
+    lexeme.GetLemmaText();
+    lexeme.GetParadigmName();
+    lexeme.GetCompoundFlags();
+    lexeme.GetQuality();
+    lexeme.IsEqual(&lexeme);
+    TFormArray forms;
+    lexeme.GetFormsByGrammarValue(lexeme.GetGrammarValue().Get(), forms);
+    lexeme.GetAllForms(forms);
+    for (const auto& form : FirstFew(forms)) {
+        InspectForm(*form, word);
+    }
+    lexeme.GetParadigmHtml();
+    lexeme.GetParadigmXml();
+}
+
+/// `operation` fills an array of forms.
+template<class TOperation>
+void AttemptForms(std::u16string_view word, TOperation operation)
+{
+    Attempt([&] {
+        TFormArray forms;
+        operation(forms);
+        for (const auto& form : FirstFew(forms)) {
+            InspectForm(*form, word);
+            Vexo::CArray<CFormPart> parts;
+            form->GetCompoundParts({}, parts);
+        }
+    });
+}
+
+template<class TOperation>
+void AttemptLexemes(std::u16string_view word, TOperation operation)
+{
+    Attempt([&] {
+        TLexemeArray lexemes;
+        operation(lexemes);
+        for (const auto& lexeme : FirstFew(lexemes)) {
+            if (lexeme) {
+                InspectLexeme(*lexeme, word);
+            }
+        }
+    });
+}
+
+void ExerciseAnalysis(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
+{
+    Attempt([&] { language.CheckWord(word, flags); });
+    AttemptForms(word, [&](TFormArray& forms) { language.Analyse(word, flags, forms); });
+    AttemptForms(word, [&](TFormArray& forms) { language.PseudoAnalyse(word, flags, forms); });
+    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.Lemmatize(word, flags, lexemes); });
+    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.GetLexemes(word, flags, lexemes); });
+    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.PseudoLemmatize(word, flags, lexemes); });
+    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.GetLexemesWithGrammarValue(word, nullptr, flags, lexemes); });
+    Attempt([&] { language.CheckWordTrigrams(word); });
+}
+
+void ExerciseCompounds(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
+{
+    Vexo::CArray<int> counts;
+    Attempt([&] { language.FindDictionaryPrefixes(word, flags, counts); });
+    AttemptForms(word, [&](TFormArray& forms) {
+        const int length = Vexo::Length(word);
+        language.AnalysePrefixes(word, flags, {-1, length / 2, length, length + 1}, forms, counts);
+    });
+    AttemptForms(word, [&](TFormArray& forms) {
+        Vexo::CArray<CFormPart> parts;
+        language.SplitCompound(word, flags, parts);
+        for (const CFormPart& part : FirstFew(parts)) {
+            language.BuildCompoundFormsFromPart(part, forms);
+            if (part.left && part.right) {
+                language.CheckCompoundParts(word, part.left.Get(), word, part.right.Get(), part.linkingLetter);
+                language.BuildCompoundForms(*part.left, *part.right, forms);
+            }
+        }
+    });
+}
+
+void ExerciseCorrections(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
+{
+    TStringArray words;
+    Vexo::CArray<int> prices;
+    Vexo::CArray<Vexo::CPtr<IGrammarValue>> values;
+    Attempt([&] { language.CorrectMisprints(word, words, &values); });
+    Attempt([&] {
+        language.SuggestWordsWithTimeLimit(word, TSuggestFlags::FromBits(bits), MaxSuggestions, words, &prices,
+                                           SuggestionMilliseconds);
+    });
+    Attempt([&] { language.GetSuggestions(word, TOldSuggestFlags::FromBits(bits), MaxSuggestions, words, &prices); });
+}
+
+std::vector<std::u16string_view> FindLinks(std::u16string_view page)
+{
+    constexpr std::u16string_view LinkStart = u"href=\"#";
+    std::vector<std::u16string_view> links;
+    for (size_t found = page.find(LinkStart); found != page.npos; found = page.find(LinkStart)) {
+        page.remove_prefix(found + LinkStart.size());
+        links.push_back(page.substr(0, page.find(u'"')));
+    }
+    return links;
+}
+
+} // namespace
+
+void ExerciseWord(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
+{
+    ExerciseAnalysis(language, word, TAnalysisFlags::FromBits(bits));
+    ExerciseCompounds(language, word, TAnalysisFlags::FromBits(bits));
+    ExerciseCorrections(language, word, bits);
+    Attempt([&] {
+        const auto stems = language.CreateWordStemsEnumerator({word}, TConversionOption::AlsoLowerCase);
+        for (CUserWord stem; stems->GetNext(stem);) {
+        }
+    });
+}
+
+void ExerciseParadigmBuilder(const ILanguageProcessor& language, std::u16string_view word, uint32_t choices)
+{
+    constexpr int MaxPages = 8;
+    if (word.empty()) {
+        return;
+    }
+    Attempt([&] {
+        const auto builder = language.CreateParadigmBuilderForWord(word);
+        Vexo::CUnicodeString page = builder->Start();
+        for (int i = 0; i < MaxPages; ++i) {
+            const auto links = FindLinks(page);
+            if (links.empty()) {
+                break;
+            }
+            page = builder->Select(links[choices % links.size()]);
+            choices /= links.size();
+        }
+        if (builder->IsFinished()) {
+            InspectLexeme(*builder->GetResult(), word);
+        }
+    });
+}
+
+void ExerciseWholeLanguage(const ILanguageProcessor& language)
+{
+    struct CSink final : ILexemeCollector, ITrigramOutput {
+        bool AddLexeme(const Vexo::CPtr<ILexeme>& lexeme) override
+        {
+            Attempt([&] { InspectLexeme(*lexeme, {}); });
+            return true;
+        }
+        void AddTrigram(int, TTrigramTable, const CTrigramRecord&) override {}
+    } sink;
+
+    Attempt([&] {
+        TStringArray names;
+        for (int category = 0; category < language.GetCategoryCount(); ++category) {
+            language.GetCategoryId(category);
+            language.GetValueNames(category, names);
+        }
+        language.CreateGrammemeSet()->GetText();
+    });
+    Attempt([&] { language.EnumerateLexemes(*language.CreateGrammemeTemplate(), sink); });
+    Attempt([&] { language.ExportAllForms(CHost::Get().folder.Path(u"forms.txt"), TAllFormsMode::FormsWithGrammar, {0}); });
+    Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Fast); });
+    Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Full); });
+}
+
+} // namespace Fuzz
