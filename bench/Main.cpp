@@ -13,6 +13,13 @@ namespace {
 constexpr int UsageStatus = 2;
 constexpr int Repetitions = 5;
 
+constexpr std::string_view Legend = R"(
+Flags: none, but RankGuesses for guess, CheckParadigms for machine and NoUniversalDictionary for template.
+The peer is Hunspell, with its own lexicons; for threads it is our single thread, and for template our
+requests of one word. A ratio above 1 means that we are ahead.
+
+)";
+
 enum class TBetter { More, Less };
 
 struct CMeasure {
@@ -36,6 +43,7 @@ constexpr CMeasure Measures[] = {
     {"suggest-top5", "%"},
     {"generate", "forms/s"},
     {"guess", "words/s"},
+    {"machine", "steps/s"},
     {"template", "words/s"},
     {"add-10k", "ms"},
     {"add-100k", "ms"},
@@ -160,9 +168,7 @@ void Run(const std::string& folder, const std::string& resultsPath)
     }
     CFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
-    std::cout << "\nFlags: none, but RankGuesses for guess and NoUniversalDictionary for template.\n"
-                 "The peer is Hunspell, with its own lexicons; for threads it is our single thread, and\n"
-                 "for template our requests of one word. A ratio above 1 means that we are ahead.\n\n";
+    std::cout << Legend;
     WriteResults(figures, resultsPath);
 }
 

@@ -107,7 +107,7 @@ template<int threadCount>
 void AnalyseOnThreads(State& state, CWorkload& workload)
 {
     const CScratchProcessor language(workload);
-    language->AddWords(*InventWords(workload, SmallUserDictionary), TConversionOption::AsWritten);
+    language->AddWords(*ListUnknownWords(workload), TConversionOption::AsWritten);
     for (auto _ : state) {
         std::vector<std::jthread> threads;
         for (int i = 0; i < threadCount; i++) {
@@ -234,6 +234,39 @@ void Guess(State& state, CWorkload& workload)
     ReportRate(state, "guess", workload.misspellings.size());
 }
 
+class CStateList final : public IAddMachineState {
+public:
+    void AddState(Vexo::CPtr<IMachineState> state) override { states.push_back(std::move(state)); }
+
+    std::vector<Vexo::CPtr<IMachineState>> states;
+};
+
+/// Steps through each word from a new initial state, one letter at a time.
+void StepMachine(State& state, CWorkload& workload)
+{
+    constexpr uint32_t Tag = 1;
+    const auto machine = workload.Ours().CreateMachine(Tag, TMachineOption::CheckParadigms);
+    const auto next = Vexo::MakePtr<CStateList>();
+    std::vector<Vexo::CPtr<IMachineState>> current;
+    size_t stepCount = 0;
+    for (auto _ : state) {
+        stepCount = 0;
+        for (const CWord& word : workload.tokens) {
+            current.assign(1, machine->CreateInitialState());
+            for (const char16_t& letter : word.text) {
+                for (const auto& machineState : current) {
+                    machineState->Step({&letter, 1}, Tag, *next);
+                }
+                stepCount += current.size();
+                current.swap(next->states);
+                next->states.clear();
+            }
+            DoNotOptimize(std::ranges::any_of(current, [](const auto& last) { return last->CanEnd(); }));
+        }
+    }
+    ReportRate(state, "machine", stepCount);
+}
+
 /// Stands for a recognition program: it names the language and reads the results.
 class CRecogniser final : public IRecognitionLanguage, public IRecognitionResultCollector {
 public:
@@ -330,6 +363,7 @@ constexpr CBenchmark Benchmarks[] = {
     {"threads", TSide::Peer, AnalyseOnThreads<1>},
     {"generate", TSide::Ours, Generate},
     {"guess", TSide::Ours, Guess},
+    {"machine", TSide::Ours, StepMachine},
     {"template", TSide::Ours, MatchTemplates<WordsPerRequest>},
     {"template", TSide::Peer, MatchTemplates<1>},
     {"add", TSide::Ours, AddWords},

@@ -66,6 +66,17 @@ CScratchProcessor::CScratchProcessor(const CWorkload& workload)
                                                 Vexo::Concat({folder.Path(), u"/Words.kyx"}));
 }
 
+Vexo::CPtr<IEnumWordForms> ListUnknownWords(const CWorkload& workload)
+{
+    std::vector<Vexo::CUnicodeString> words;
+    for (const CWord& token : workload.tokens) {
+        if (workload.Ours().CheckWord(token.text).status == TWordStatus::Unknown) {
+            words.push_back(token.text);
+        }
+    }
+    return Vexo::MakePtr<CWordList>(std::move(words));
+}
+
 Vexo::CPtr<IEnumWordForms> InventWords(const CWorkload& workload, size_t count)
 {
     std::mt19937 chance;

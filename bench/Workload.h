@@ -52,5 +52,7 @@ private:
     Vexo::CPtr<Morphology::ILanguageProcessor> processor;
 };
 
+/// The tokens that our lexicon lacks, as a user would add them.
+Vexo::CPtr<Morphology::IEnumWordForms> ListUnknownWords(const CWorkload& workload);
 /// Distinct words that look like those of the language: the first half of one token, the second of another.
 Vexo::CPtr<Morphology::IEnumWordForms> InventWords(const CWorkload& workload, size_t count);
