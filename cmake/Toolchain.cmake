@@ -18,6 +18,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -fno-semantic-interposition -ffunct
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(LINKER:--gc-sections)
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang 19 blames the caller of std::stable_sort for a deprecated call inside libstdc++ 12.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 if(MORPHOLOGY_WERROR)
     add_compile_options(-Werror)
 endif()

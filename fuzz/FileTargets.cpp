@@ -11,7 +11,8 @@ namespace {
 
 using Ulmar::Languages::English;
 
-const std::vector<std::u16string> UserWords{u"blorf", u"Blorfs", u"NATO", u"iPod", u"etc.", u"new york"};
+const std::vector<CUserWord> UserWords{{u"blorf"}, {u"Blorfs", 10}, {u"NATO"},
+                                       {u"iPod"},  {u"etc."},       {u"new york"}};
 
 Vexo::CUnicodeString GetDataPath(TLanguageId language)
 {
@@ -20,7 +21,8 @@ Vexo::CUnicodeString GetDataPath(TLanguageId language)
 
 Vexo::CPtr<ILanguageProcessor> OpenEnglishWith(std::u16string_view userDictionaryPath)
 {
-    return CHost::Get().engine->CreateLanguageProcessor(English, {}, GetDataPath(English), userDictionaryPath);
+    return CHost::Get().engine->CreateLanguageProcessor(English, {}, GetDataPath(English),
+                                                        userDictionaryPath);
 }
 
 void RunLanguageFile(TInput input)
@@ -65,7 +67,7 @@ void UseUserDictionary(ILanguageProcessor& language)
     Attempt([&] { language.ExportUserDictionary(exportPath, TExportFormat::CodePageText); });
     Attempt([&] { language.ExportUserDictionary(exportPath, TExportFormat::Portable); });
     Attempt([&] { language.ExportUserDictionary(exportPath, TExportFormat::SourceLines); });
-    CWordSource words({u"NATO"});
+    CWordListIterator words({CUserWord{u"NATO"}});
     Attempt([&] { language.RemoveWordForms(words); });
 }
 
@@ -100,8 +102,10 @@ TSeeds MakeUserDictionaries()
     const CHost& host = CHost::Get();
     const auto path = host.folder.Path(u"seed.kyx");
     TSeeds seeds;
-    for (const TBuildFlags flags : {TBuildFlags(), {TBuildFlag::UserDictionary, TBuildFlag::Compiled}, TBuildFlags(TBuildFlag::UserDictionary)}) {
-        CWordSource words(UserWords);
+    for (const TBuildFlags flags : {TBuildFlags(),
+                                    {TBuildFlag::UserDictionary, TBuildFlag::Compiled},
+                                    TBuildFlags(TBuildFlag::UserDictionary)}) {
+        CWordListIterator words(UserWords);
         host.engine->BuildUserDictionary(English, words, flags, path, nullptr, TConversionOption::AsWritten);
         seeds.push_back(ReadFile(path));
     }
@@ -111,7 +115,8 @@ TSeeds MakeUserDictionaries()
     language->PseudoLemmatize(u"zoot", {}, lexemes);
     language->AddLexemes(lexemes);
     seeds.push_back(ReadFile(path));
-    for (const TExportFormat format : {TExportFormat::CodePageText, TExportFormat::UnicodeText, TExportFormat::Portable}) {
+    for (const TExportFormat format :
+         {TExportFormat::CodePageText, TExportFormat::UnicodeText, TExportFormat::Portable}) {
         language->ExportUserDictionary(host.folder.Path(u"seed.txt"), format);
         seeds.push_back(ReadFile(host.folder.Path(u"seed.txt")));
     }
@@ -132,11 +137,11 @@ struct CCachedDictionary {
     CCachedDictionary()
     {
         constexpr int WordCount = 1001;
-        std::vector<std::u16string> list;
+        std::vector<CUserWord> list;
         for (int i = 0; i < WordCount; ++i) {
-            list.push_back(u"w" + Vexo::UnicodeStr(i));
+            list.push_back({u"w" + Vexo::UnicodeStr(i)});
         }
-        CWordSource words(list);
+        CWordListIterator words(list);
         CHost::Get().engine->BuildUserDictionary(English, words, TBuildFlag::UserDictionary, path, nullptr,
                                                  TConversionOption::AsWritten);
         Open(firstCache);

@@ -16,7 +16,7 @@ CHost::CHost()
     engine->SetStandardDictionaryFolder(folder.Path());
     engine->SetCacheFolder({});
     for (unsigned number = 0; number < GetTinyLanguages().size(); ++number) {
-        CWordSource words({u"NATO", u"iPod", u"new york", u"서울"});
+        CWordListIterator words({{u"NATO"}, {u"iPod"}, {u"new york"}, {u"서울"}});
         Open(number)->AddWords(words, TConversionOption::AsWritten);
     }
 }

@@ -3,6 +3,7 @@
 #include "fuzz/Targets.h"
 #include "morphology/Morphology.h"
 #include "tests/support/TemporaryFolder.h"
+#include "userdict/WordListIterator.h"
 
 namespace Fuzz {
 
@@ -57,26 +58,6 @@ public:
 
 private:
     TInput rest;
-};
-
-/// Words for the engine to take.
-class CWordSource final : public Morphology::IEnumWordForms {
-public:
-    explicit CWordSource(std::vector<std::u16string> words) : words(std::move(words)) {}
-
-    void Reset() override { next = 0; }
-    bool GetNext(Morphology::CUserWord& entry) override
-    {
-        if (next == words.size()) {
-            return false;
-        }
-        entry = {words[next++]};
-        return true;
-    }
-
-private:
-    const std::vector<std::u16string> words;
-    size_t next = 0;
 };
 
 TestKit::TBytes ReadFile(std::u16string_view path);

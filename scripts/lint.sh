@@ -12,5 +12,6 @@ fi
 clang-format-19 --dry-run --Werror "${files[@]}"
 printf '%s\n' "${files[@]}" | { grep -E '^(platform|src)/.*\.cpp$' || true; } |
     xargs -r -n 1 -P "${JOBS:-$(nproc)}" clang-tidy-19 -p build --quiet \
-        --extra-arg=-Wno-ignored-optimization-argument --extra-arg=-fno-caret-diagnostics
+        --extra-arg=-Wno-ignored-optimization-argument --extra-arg=-Wno-deprecated-declarations \
+        --extra-arg=-fno-caret-diagnostics
 echo "Lint: ${#files[@]} files are clean."

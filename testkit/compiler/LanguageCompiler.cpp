@@ -6,6 +6,7 @@
 #include "testkit/compiler/DerivedModel.h"
 #include "testkit/compiler/GuessScores.h"
 #include "testkit/compiler/Misprints.h"
+#include "testkit/compiler/RecognitionParts.h"
 #include "text/Normalization.h"
 #include "vexo/io/FileSystem.h"
 
@@ -126,6 +127,22 @@ void ListCompoundParts(CLanguageFileWriter& file, TLanguageId language, const CL
     }
 }
 
+std::optional<CTrigramWriter> DeriveTrigrams(const CModelWriter& model, const CLexicon& lexicon,
+                                             std::vector<CWordClass> classes, const CCompilerOptions& options)
+{
+    const TLanguageId language = model.GetLanguage();
+    for (CWordClass& wordClass : classes) {
+        std::erase_if(wordClass.lexemes, [&](const CLexicon::CLexeme* lexeme) {
+            return !HasOnlyOwnLetters(lexicon, *lexeme, language);
+        });
+    }
+    CLanguageFileWriter draft(language);
+    draft.SetModel(model.Build());
+    CCompiledLanguage draftReport;
+    AddLexemes(draft, lexicon, classes, options, draftReport);
+    return GenerateTrigrams(draft, language);
+}
+
 } // namespace
 
 CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId language, const CLexicon& lexicon,
@@ -145,7 +162,18 @@ CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId langua
     report.paradigmCount = file.GetModel().GetParadigmModel().GetParadigmCount();
     report.endingCount = file.GetModel().GetParadigmModel().GetEndingCount();
 
-    AddMisprints(file, language, lexicon, AddLexemes(file, lexicon, classes, options, report), options);
+    const std::vector<const CLexicon::CLexeme*> held = AddLexemes(file, lexicon, classes, options, report);
+    AddMisprints(file, language, lexicon, held, options);
+    if (options.listsWordForms) {
+        AddWordForms(file, language, lexicon, held);
+    }
+    if (options.listsTrigrams) {
+        const std::optional<CTrigramWriter> trigrams = DeriveTrigrams(model, lexicon, classes, options);
+        report.lacksTrigrams = !trigrams;
+        if (trigrams) {
+            file.SetTrigrams(*trigrams);
+        }
+    }
     if (options.scoresGuesses) {
         file.SetGuessScores(DeriveGuessScores(model, report.paradigmCount, classes));
     }
@@ -173,6 +201,7 @@ CCompilerOptions GetUsualOptions(TLanguageId language)
 {
     using enum CTypicalMisprint::TPlace;
     CCompilerOptions options;
+    options.listsTrigrams = true;
     if (language == Ulmar::Languages::German) {
         options.joinsNouns = true;
         options.nounLinkingLetters = u"sn";

@@ -50,6 +50,11 @@ struct CCompilerOptions {
     int misprintedFormCount = 2000;
     std::vector<CTypicalMisprint> misprints;
 
+    /// Writes the letter trigrams of the lexemes that have only letters of the language.
+    bool listsTrigrams = false;
+    /// Writes the index of whole word forms, which recognition then walks instead of stems and endings.
+    bool listsWordForms = false;
+
     /// Gives the stems of the n-th lexeme, from 1, the stem value n. Otherwise all have 0.
     bool numbersLexemes = false;
 
@@ -82,6 +87,8 @@ struct CCompiledLanguage {
     int paradigmCount = 0;
     int endingCount = 0;
     std::vector<CSkippedLexeme> skipped;
+    /// Trigrams were asked for, but the language has too many letters.
+    bool lacksTrigrams = false;
 };
 
 /// Writes the file into an existing folder, under the name by which the engine looks for that language.

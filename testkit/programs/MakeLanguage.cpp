@@ -10,13 +10,15 @@
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: make-language LANGUAGE TABLE FOLDER
+constexpr std::string_view Usage = R"(Usage: make-language [--word-forms] LANGUAGE TABLE FOLDER
 
 Writes the data file of LANGUAGE, such as English, into FOLDER. TABLE is UTF-8 text with a row for each form:
 
     lemma<TAB>form<TAB>PartOfSpeech=Noun|Number=Plural[<TAB>count]
 
 The rows of one lemma and part of speech are a lexeme. The count says how often the form was met in a text.
+
+  --word-forms  also write the index of whole word forms, for recognition
 )";
 
 constexpr int UsageFailure = 2;
@@ -26,6 +28,7 @@ struct CArguments {
     std::string language;
     std::string table;
     std::string folder;
+    bool listsWordForms = false;
 };
 
 TLanguageId FindLanguage(const std::string& name)
@@ -56,6 +59,9 @@ void Report(const TestKit::CCompiledLanguage& compiled)
     for (size_t index = 0; index < std::min(compiled.skipped.size(), MaxListedLexemes); index++) {
         std::cerr << "make-language: " << compiled.skipped[index].Describe() << '\n';
     }
+    if (compiled.lacksTrigrams) {
+        std::cerr << "make-language: the trigrams are left out: the language has too many letters\n";
+    }
     std::cout << Vexo::ToUtf8(compiled.path) << ": " << compiled.lexemeCount << " lexemes, "
               << compiled.formCount << " forms, " << compiled.paradigmCount << " paradigms, "
               << compiled.endingCount << " endings; " << compiled.skipped.size() << " lexemes left out\n";
@@ -66,8 +72,9 @@ void MakeLanguage(const CArguments& arguments)
     const TLanguageId language = FindLanguage(arguments.language);
     const TestKit::CLexicon lexicon = ReadTable(arguments.table);
     std::filesystem::create_directories(arguments.folder);
-    Report(TestKit::CompileLanguage(Vexo::FromUtf8(arguments.folder), language, lexicon,
-                                    TestKit::GetUsualOptions(language)));
+    TestKit::CCompilerOptions options = TestKit::GetUsualOptions(language);
+    options.listsWordForms = arguments.listsWordForms;
+    Report(TestKit::CompileLanguage(Vexo::FromUtf8(arguments.folder), language, lexicon, options));
 }
 
 } // namespace
@@ -75,16 +82,17 @@ void MakeLanguage(const CArguments& arguments)
 int main(int argc, char** argv)
 {
     try {
-        const std::vector<std::string> words(argv + 1, argv + argc);
+        std::vector<std::string> words(argv + 1, argv + argc);
         if (words.size() == 1 && words[0] == "--help") {
             std::cout << Usage;
             return EXIT_SUCCESS;
         }
+        const bool listsWordForms = std::erase(words, "--word-forms") > 0;
         if (words.size() != 3) {
             std::cerr << "make-language: expected LANGUAGE TABLE FOLDER; try --help\n";
             return UsageFailure;
         }
-        MakeLanguage({words[0], words[1], words[2]});
+        MakeLanguage({words[0], words[1], words[2], listsWordForms});
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "make-language: " << error.what() << '\n';

@@ -1,0 +1,174 @@
+#include "base/Identifiers.h"
+#include "model/LanguageModel.h"
+#include "morphology/Morphology.h"
+#include "testkit/LanguageFileWriter.h"
+#include "testkit/model/ModelWriter.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Processors.h"
+#include "tests/support/RandomLexicon.h"
+
+#include <gmock/gmock.h>
+
+namespace Morphology {
+namespace {
+
+using namespace Ulmar::Languages;
+using enum TTrigramTable;
+using TTrigram = std::tuple<int, TTrigramTable, std::u16string>;
+
+constexpr std::u16string_view Noun = u"PartOfSpeech=Noun";
+
+std::vector<TTrigram> Generate(const ILanguageProcessor& language, TTrigramGeneration generation)
+{
+    struct COutput final : ITrigramOutput {
+        std::vector<TTrigram> trigrams;
+
+        void AddTrigram(int partOfSpeech, TTrigramTable table, const CTrigramRecord& trigram) override
+        {
+            trigrams.emplace_back(partOfSpeech, table,
+                                  std::u16string{trigram.first, trigram.second, trigram.third});
+        }
+    } output;
+    language.GenerateTrigrams(output, generation);
+    return output.trigrams;
+}
+
+int FindPartOfSpeech(const ILanguageProcessor& language, std::u16string_view name)
+{
+    int category = 0;
+    int value = 0;
+    return language.FindGrammeme(name, category, value);
+}
+
+/// In the order of the output.
+std::vector<TTrigram> ListByBruteForce(const std::map<int, std::set<std::u16string>>& formsByPartOfSpeech)
+{
+    std::map<TTrigramTable, std::set<TTrigram>> tables;
+    for (const auto& [partOfSpeech, forms] : formsByPartOfSpeech) {
+        for (const std::u16string& form : forms) {
+            const std::u16string padded = TrigramBoundary + form + TrigramBoundary;
+            for (size_t i = 0; i < form.size(); ++i) {
+                tables[Inner].emplace(partOfSpeech, Inner, padded.substr(i, 3));
+            }
+            if (form.size() >= 3) {
+                tables[Start].emplace(partOfSpeech, Start, form.substr(0, 3));
+                tables[End].emplace(partOfSpeech, End, form.substr(form.size() - 3));
+            }
+        }
+    }
+    std::vector<TTrigram> trigrams;
+    for (const TTrigramTable table : {Inner, End, Start}) {
+        trigrams.insert(trigrams.end(), tables[table].begin(), tables[table].end());
+    }
+    return trigrams;
+}
+
+TestKit::CCompilerOptions WithoutCompounds()
+{
+    TestKit::CCompilerOptions options;
+    options.joinsWithHyphen = false;
+    options.listsTrigrams = true;
+    return options;
+}
+
+TEST(TrigramGenerators, FastAndFullListWhatBruteForceLists)
+{
+    const std::vector<std::u16string> endings{u"", u"e", u"fg", u"hij", u"klmn"};
+    const std::vector<std::u16string> stems{u"a", u"bc", u"dab", u"cdab", u"badcx"};
+    std::map<int, std::set<std::u16string>> forms;
+    TestKit::CCompilerOptions options = WithoutCompounds();
+    options.extendModel = [&](TestKit::CModelWriter& model) {
+        TestKit::CRuleSpec rule{
+            .inflexions = {{u"", u"Noun"}, {.value = u"Noun", .specialEndingId = NoEndingId}}};
+        for (const std::u16string& ending : endings) {
+            rule.inflexions.push_back({ending, u"Noun"});
+        }
+        model.AddParadigm({.name = u"noun", .value = u"Noun", .rules = {rule}});
+    };
+    options.extendFile = [&](TestKit::CLanguageFileWriter& file) {
+        const int paradigmId = file.GetModel().GetParadigmModel().GetParadigmCount() - 1;
+        for (const std::u16string& stem : stems) {
+            file.AddLexeme(stem, paradigmId);
+        }
+        file.AddLexeme(u"NATO", paradigmId);
+    };
+    // The only row of the table is an abbreviation, which adds nothing either.
+    const CTestLanguage language(English, {{u"UN", u"UN", Noun}}, options);
+    for (const std::u16string& stem : stems) {
+        for (const std::u16string& ending : endings) {
+            forms[FindPartOfSpeech(*language, u"Noun")].insert(stem + ending);
+        }
+    }
+    EXPECT_EQ(Generate(*language, TTrigramGeneration::Fast), ListByBruteForce(forms));
+    EXPECT_EQ(Generate(*language, TTrigramGeneration::Full), ListByBruteForce(forms));
+}
+
+TEST(TrigramGenerators, WrittenToAFileTheyPassExactlyTheTextsOfSeenTrigrams)
+{
+    const CRandomLexicon random(20);
+    const CTestLanguage language(English, random.lexicon, WithoutCompounds());
+    for (const auto& [name, forms] : random.formsByPartOfSpeech) {
+        const int partOfSpeech = FindPartOfSpeech(*language, name);
+        const std::vector<TTrigram> list = ListByBruteForce({{partOfSpeech, forms}});
+        const std::set<TTrigram> seen(list.begin(), list.end());
+        for (const std::u16string& text : CRandomLexicon::AllTexts(4)) {
+            const bool isSeen =
+                std::ranges::all_of(ListByBruteForce({{partOfSpeech, {text}}}),
+                                    [&](const TTrigram& trigram) { return seen.contains(trigram); });
+            ASSERT_EQ(language->CheckWordTrigrams(text, partOfSpeech), isSeen) << Vexo::ToUtf8(text);
+        }
+    }
+    for (const std::u16string& form : random.forms) {
+        EXPECT_TRUE(language->CheckWordTrigrams(form)) << Vexo::ToUtf8(form);
+    }
+}
+
+TEST(TrigramGenerators, TheFullOneAddsTheJointsOfCompoundsThatARuleAllows)
+{
+    TestKit::CCompilerOptions options = WithoutCompounds();
+    options.joinsNouns = true;
+    options.nounLinkingLetters = u"s";
+    const CTestLanguage language(English,
+                                 {{u"cat", u"cat", Noun},
+                                  {u"dog", u"dog", Noun},
+                                  {u"run", u"run", u"PartOfSpeech=Verb"},
+                                  {u"mp3", u"mp3", Noun}},
+                                 options);
+    const std::pair<std::u16string_view, bool> cases[] = {
+        {u"catsdog", true}, {u"dogscat", true}, {u"catdog", false}, {u"catsrun", false}, {u"runsdog", false}};
+    for (const auto& [word, passes] : cases) {
+        EXPECT_EQ(language->CheckWordTrigrams(word), passes) << Vexo::ToUtf8(word);
+    }
+}
+
+TEST(TrigramGenerators, RefuseALanguageOfTooManyLetters)
+{
+    const CTestLanguage korean(Korean, {{u"닭", u"닭", Noun}}, WithoutCompounds());
+    EXPECT_FALSE(korean->HasTrigrams());
+    EXPECT_CHECK_ERROR(Generate(*korean, TTrigramGeneration::Fast), ERR_LC_LANGUAGE_TRIGRAMS_NOT_SUPPORTED);
+}
+
+TEST(TrigramFilter, DropsTheGuessesOfAPartOfSpeechThatIsNeverSpeltSo)
+{
+    const CTestLanguage language(English,
+                                 {{u"mana", u"mana", Noun},
+                                  {u"ana", u"ana", Noun},
+                                  {u"nan", u"nan", Noun},
+                                  {u"go", u"go", u"PartOfSpeech=Verb"}},
+                                 WithoutCompounds());
+    const auto guessPartsOfSpeech = [&](TAnalysisFlags flags) {
+        TFormArray forms;
+        language->PseudoAnalyse(u"manana", flags, forms);
+        std::set<int> partsOfSpeech;
+        for (const auto& form : forms) {
+            partsOfSpeech.insert(form->GetPartOfSpeech());
+        }
+        return partsOfSpeech;
+    };
+    EXPECT_THAT(guessPartsOfSpeech({}), testing::Contains(FindPartOfSpeech(*language, u"Verb")));
+    EXPECT_THAT(guessPartsOfSpeech(TAnalysisFlag::FilterGuessesByTrigrams),
+                testing::ElementsAre(FindPartOfSpeech(*language, u"Noun")));
+}
+
+} // namespace
+} // namespace Morphology
