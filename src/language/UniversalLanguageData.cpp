@@ -4,6 +4,7 @@
 #include "base/LanguageTable.h"
 #include "vexo/io/FileSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Morphology {
@@ -58,6 +59,15 @@ CLanguageDataRef GetUniversalLanguageData()
     }
     state.references.Set(GetThreadStripe(), *state.data);
     return *state.data;
+}
+
+bool HasUniversalLanguageData()
+{
+    CUniversalState& state = GetState();
+    const std::lock_guard lock(state.mutex);
+    return state.data || std::ranges::any_of(state.folders, [](const Vexo::CUnicodeString& folder) {
+               return Vexo::FileSystem::AccessFile(GetPathInFolder(folder));
+           });
 }
 
 void ResetUniversalLanguageData(std::span<const Vexo::CUnicodeString> folders)

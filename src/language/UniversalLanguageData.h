@@ -12,6 +12,9 @@ namespace Morphology {
 /// `ERR_LC_NO_STANDARD_DICTIONARY` when none has. Cheap enough to call on every word.
 CLanguageDataRef GetUniversalLanguageData();
 
+/// Whether one of the folders has the file.
+bool HasUniversalLanguageData();
+
 /// Forgets the data, which stays alive for those who hold it, and sets the folders to search next time.
 void ResetUniversalLanguageData(std::span<const Vexo::CUnicodeString> folders);
 

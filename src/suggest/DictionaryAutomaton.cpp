@@ -3,30 +3,12 @@
 #include "analysis/DictionaryFormCreator.h"
 #include "model/LanguageModel.h"
 
-#include <algorithm>
-
 namespace Morphology {
 
 namespace {
 
 /// Without a model every stem is a word.
 constexpr CInflexionsTrie EmptyEndingOnly{.children = {}, .endingId = EmptyEndingId};
-
-/// Takes from the back of `items`, which are sorted by letter, all that have this one.
-template<class T, class TGetLetter>
-std::span<const T> TakeLast(std::span<const T>& items, char16_t letter, TGetLetter getLetter)
-{
-    size_t start = items.size();
-    while (start > 0 && getLetter(items[start - 1]) == letter) {
-        start--;
-    }
-    return std::exchange(items, items.first(start)).subspan(start);
-}
-
-char16_t GetRecordLetter(const CInflexionRecord& record)
-{
-    return record.trie->letter;
-}
 
 } // namespace
 
@@ -49,23 +31,12 @@ CDictionaryAutomaton::CDictionaryAutomaton(const CLanguageData& data, const CSte
       arena(arena)
 {
     const std::u16string_view letters = tree.GetRootLetters();
-    for (int i = 0; i < std::ssize(letters); i++) {
+    for (int i = Vexo::Length(letters) - 1; i >= 0; i--) {
         // The empty stem is left out.
         if (letters[i] != IndexTreeFormat::EndOfKey) {
-            newBranches.Add({letters.substr(i, 1), tree.GetRootLink(i)});
+            root.cursors = arena.New<CTreeCursor>(root.cursors, &letters[i], tree.GetRootLink(i), 1, 0);
         }
     }
-    root.branches = arena.CopyArray<CTreeBranch>(newBranches);
-}
-
-CAutomatonNode* CDictionaryAutomaton::FindChild(CAutomatonNode& node, char16_t letter)
-{
-    if ((GetChildLetters(node) & GetLetterBit(letter)) == 0) {
-        return nullptr;
-    }
-    const std::span<CAutomatonNode> children = GetChildren(node);
-    const auto found = std::ranges::find(children, letter, &CAutomatonNode::letter);
-    return found != children.end() ? &*found : nullptr;
 }
 
 void CDictionaryAutomaton::CreateForms(const CAutomatonNode& wordEnd, TFormArray& forms) const
@@ -73,57 +44,58 @@ void CDictionaryAutomaton::CreateForms(const CAutomatonNode& wordEnd, TFormArray
     const CDictionaryFormCreator creator(data,
                                          {TAnalysisFlag::AllowMarkedValues, TAnalysisFlag::OneFormPerStem});
     const Vexo::CTextBuffer text = wordEnd.GetText();
-    for (const CInflexionRecord& record : wordEnd.records) {
-        if (!record.trie->CompletesEnding()) {
+    for (const CInflexionRecord* record = wordEnd.records; record != nullptr; record = record->next) {
+        if (!record->trie->CompletesEnding()) {
             continue;
         }
-        const int endingId = record.trie->endingId;
+        const int endingId = record->trie->endingId;
         const size_t endingLength = paradigms != nullptr ? paradigms->GetEnding(endingId).size() : 0;
-        const CStem stem = dictionary.GetStem(text.View().substr(0, text.Length() - endingLength), record.entry);
+        const CStem stem =
+            dictionary.GetStem(text.View().substr(0, text.Length() - endingLength), record->entry);
         creator.CreateForms(stem, endingId, CInternalForm::OwnLength, {}, forms);
     }
 }
 
-// The first stage: the stems that end at a node, and the letters that follow it
+// The stems that end at a node, and the letters that follow it
 
 void CDictionaryAutomaton::Open(CAutomatonNode& node)
 {
-    newRecords.DeleteAll();
-    for (const CTreeBranch& branch : node.branches) {
-        node.childLetters |= branch.letters.size() > node.branchOffset
-                                 ? GetLetterBit(branch.letters[node.branchOffset])
-                                 : ReadTarget(branch.link);
+    TLetterMask letters = 0;
+    for (const CTreeCursor* cursor = node.cursors; cursor != nullptr; cursor = cursor->next) {
+        if (cursor->sharedLength == 0) {
+            letters |= cursor->IsAtLink() ? ReadTarget(node, cursor->link) : GetLetterBit(*cursor->letters);
+        }
     }
-    if (!newRecords.IsEmpty()) {
-        newRecords.AddAll(node.records);
-        node.records = arena.CopyArray<CInflexionRecord>(newRecords);
+    for (const CInflexionRecord* record = node.records; record != nullptr; record = record->next) {
+        letters |= record->trie->childLetters;
+        node.isWordEnd |= record->trie->CompletesEnding();
     }
-    for (const CInflexionRecord& record : node.records) {
-        node.childLetters |= record.trie->childLetters;
-        node.isWordEnd |= record.trie->CompletesEnding();
-    }
-    node.stage = CAutomatonNode::TStage::Open;
+    node.childLetters = letters;
+    node.isOpen = true;
 }
 
 /// Adds the stems that end where the link leads, and answers with the letters that go on from there.
-TLetterMask CDictionaryAutomaton::ReadTarget(TIndexTreeLink link)
+TLetterMask CDictionaryAutomaton::ReadTarget(CAutomatonNode& node, TIndexTreeLink link)
 {
     TLetterMask letters = 0;
     if (link.IsLeaf()) {
-        AddStems(link);
+        AddStems(node, link);
     } else if (link.Kind() == TLinkKind::Node) {
         const CIndexTreeNode target = tree.GetNode(link);
         if (target.EndsKey()) {
-            AddStems(target.GetEdge(0).link);
+            AddStems(node, target.GetEdge(0).link);
         }
         for (int i = target.EndsKey() ? 1 : 0; i < target.Size(); i++) {
             letters |= GetLetterBit(target.GetFirstLetter(i));
         }
     } else {
         for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
-            if (suffix.Length() == 0) {
-                AddStems(suffix.link);
-            } else if (suffix.sharedLength == 0) {
+            if (suffix.sharedLength > 0) {
+                continue;
+            }
+            if (suffix.newLetters.empty()) {
+                AddStems(node, suffix.link);
+            } else {
                 letters |= GetLetterBit(suffix.newLetters.front());
             }
         }
@@ -131,114 +103,127 @@ TLetterMask CDictionaryAutomaton::ReadTarget(TIndexTreeLink link)
     return letters;
 }
 
-void CDictionaryAutomaton::AddStems(TIndexTreeLink leaf)
+void CDictionaryAutomaton::AddStems(CAutomatonNode& node, TIndexTreeLink leaf)
 {
     const CLeafList entries = tree.GetLeafList(leaf);
     if (paradigms == nullptr) {
-        newRecords.Add({&EmptyEndingOnly, entries.First()});
+        node.records = arena.New<CInflexionRecord>(node.records, &EmptyEndingOnly, entries.First());
         return;
     }
     for (const uint32_t entry : entries) {
         const int setId = dictionary.GetInflexionSetId(entry);
         if (setId != CStemAttributes::NoInflexionSet) {
-            newRecords.Add({&data.GetEndingTries().Get(*paradigms, setId), entry});
+            const CInflexionsTrie& trie = data.GetEndingTries().Get(*paradigms, setId);
+            node.records = arena.New<CInflexionRecord>(node.records, &trie, entry);
         }
     }
 }
 
-// The second stage: the children
+// The children
 
-void CDictionaryAutomaton::Expand(CAutomatonNode& node)
-{
-    FollowLinks(Opened(node));
-    MakeChildren(node, AdvanceRecords(node));
-    node.stage = CAutomatonNode::TStage::Expanded;
-}
+/// Hands the ways on through the tree, one letter shorter, to the children with the wanted letters.
+class CDictionaryAutomaton::CCursorDealer {
+public:
+    CCursorDealer(CDictionaryAutomaton& automaton, CAutomatonNode& node, TLetterMask wanted)
+        : tree(automaton.tree), arena(automaton.arena), node(node), wanted(wanted)
+    {}
 
-/// Leaves the node only branches that have a next letter, in the order of that letter.
-void CDictionaryAutomaton::FollowLinks(CAutomatonNode& node)
-{
-    const auto isUsedUp = [&](const CTreeBranch& branch) { return branch.letters.size() <= node.branchOffset; };
-    while (!node.branches.empty() && isUsedUp(node.branches.front()) && node.branches.front().link.IsLeaf()) {
-        node.branches = node.branches.subspan(1);
-    }
-    if (std::ranges::none_of(node.branches, isUsedUp)) {
-        return;
-    }
-
-    tree.CheckDepth(node.depth);
-    newBranches.DeleteAll();
-    for (const CTreeBranch& branch : node.branches) {
-        if (!isUsedUp(branch)) {
-            newBranches.Add({branch.letters.substr(node.branchOffset), branch.link});
-        } else if (!branch.link.IsLeaf()) {
-            AddBranchesOf(branch.link);
-        }
-    }
-    if (node.branches.size() > 1) {
-        std::ranges::sort(newBranches, {}, &CTreeBranch::letters);
-    }
-    node.branches = arena.CopyArray<CTreeBranch>(newBranches);
-    node.branchOffset = 0;
-}
-
-void CDictionaryAutomaton::AddBranchesOf(TIndexTreeLink link)
-{
-    if (link.Kind() == TLinkKind::Node) {
-        const CIndexTreeNode target = tree.GetNode(link);
-        for (int i = 0; i < target.Size(); i++) {
-            if (const CIndexTreeEdge edge = target.GetEdge(i); !edge.letters.empty()) {
-                newBranches.Add(edge);
+    void DealAll()
+    {
+        for (const CTreeCursor* cursor = node.cursors; cursor != nullptr; cursor = cursor->next) {
+            if (!cursor->IsAtLink()) {
+                Deal(cursor->sharedLength, {cursor->letters, static_cast<size_t>(cursor->length)},
+                     cursor->link);
+            } else if (!cursor->link.IsLeaf()) {
+                DealTarget(cursor->link);
             }
         }
-        return;
     }
-    tree.GetSuffixList(link).ForEach([this](std::u16string_view suffix, TIndexTreeLink leaf) {
-        if (!suffix.empty()) {
-            newBranches.Add({arena.CopyText(suffix), leaf});
+
+private:
+    const CIndexTree& tree;
+    Vexo::CStackManager& arena;
+    CAutomatonNode& node;
+    const TLetterMask wanted;
+    /// What became of the way before; null when it was not wanted.
+    CTreeCursor* last = nullptr;
+
+    void DealTarget(TIndexTreeLink link)
+    {
+        tree.CheckDepth(node.depth);
+        if (link.Kind() == TLinkKind::SuffixList) {
+            for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
+                Deal(suffix.sharedLength, suffix.newLetters, suffix.link);
+            }
+            return;
         }
-    });
-}
-
-/// The records of all children, in the order of their letters.
-std::span<const CInflexionRecord> CDictionaryAutomaton::AdvanceRecords(const CAutomatonNode& node)
-{
-    newRecords.DeleteAll();
-    for (const CInflexionRecord& record : node.records) {
-        for (const CInflexionsTrie& child : record.trie->children) {
-            newRecords.Add({&child, record.entry});
+        const CIndexTreeNode target = tree.GetNode(link);
+        for (int i = 0; i < target.Size(); i++) {
+            if (IsWanted(target.GetFirstLetter(i))) {
+                const CIndexTreeEdge edge = target.GetEdge(i);
+                Deal(0, edge.letters, edge.link);
+            }
         }
     }
-    if (node.records.size() > 1) {
-        std::ranges::sort(newRecords, {}, [](const CInflexionRecord& record) {
-            return std::pair(record.trie->letter, record.entry);
-        });
-    }
-    return arena.CopyArray<CInflexionRecord>(newRecords);
-}
 
-void CDictionaryAutomaton::MakeChildren(CAutomatonNode& node, std::span<const CInflexionRecord> records)
-{
-    std::span<const CTreeBranch> branches = node.branches;
-    const auto getBranchLetter = [&](const CTreeBranch& branch) { return branch.letters[node.branchOffset]; };
-
-    newChildren.DeleteAll();
-    int endingOnlyCount = 0;
-    while (!branches.empty() || !records.empty()) {
-        const char16_t letter = std::max(branches.empty() ? char16_t{0} : getBranchLetter(branches.back()),
-                                         records.empty() ? char16_t{0} : GetRecordLetter(records.back()));
-        tree.Check(letter != 0);
-        CAutomatonNode child(&node, letter);
-        child.branches = TakeLast(branches, letter, getBranchLetter);
-        child.branchOffset = node.branchOffset + 1;
-        child.records = TakeLast(records, letter, GetRecordLetter);
-        if (child.branches.empty()) {
-            newChildren.InsertAt(child, endingOnlyCount++);
+    [[gnu::always_inline]] void Deal(int sharedLength, std::u16string_view letters, TIndexTreeLink link)
+    {
+        const int length = Vexo::Length(letters);
+        if (sharedLength > 0) {
+            if (last != nullptr) {
+                last = last->next =
+                    arena.New<CTreeCursor>(last->next, letters.data(), link, length, sharedLength - 1);
+            }
+        } else if (length > 0 && IsWanted(letters.front())) {
+            CAutomatonNode& child = FindOrAddChild(letters.front());
+            last = child.cursors =
+                arena.New<CTreeCursor>(child.cursors, letters.data() + 1, link, length - 1, 0);
         } else {
-            newChildren.Add(child);
+            last = nullptr;
         }
     }
-    node.children = arena.CopyArray<CAutomatonNode>(newChildren);
+
+    bool IsWanted(char16_t letter) const { return (GetLetterBit(letter) & wanted) != 0; }
+
+    CAutomatonNode& FindOrAddChild(char16_t letter)
+    {
+        tree.Check(letter != 0);
+        CAutomatonNode** place = &node.firstChild;
+        while (*place != nullptr && ((*place)->cursors == nullptr || (*place)->letter > letter)) {
+            place = &(*place)->nextSibling;
+        }
+        if (*place == nullptr || (*place)->letter != letter) {
+            *place = arena.New<CAutomatonNode>(&node, letter, *place);
+        }
+        return **place;
+    }
+};
+
+void CDictionaryAutomaton::MakeChildren(CAutomatonNode& node, TLetterMask letters)
+{
+    CCursorDealer(*this, node, letters).DealAll();
+    DealRecords(node, letters);
+    node.madeLetters |= letters;
+}
+
+void CDictionaryAutomaton::DealRecords(CAutomatonNode& node, TLetterMask letters)
+{
+    for (const CInflexionRecord* record = node.records; record != nullptr; record = record->next) {
+        if ((record->trie->childLetters & letters) == 0) {
+            continue;
+        }
+        for (const CInflexionsTrie& trie : record->trie->children) {
+            if ((GetLetterBit(trie.letter) & letters) == 0) {
+                continue;
+            }
+            CAutomatonNode* child = FindSibling(node.firstChild, trie.letter);
+            if (child == nullptr) {
+                Vexo::Assert(trie.letter != 0);
+                child = node.firstChild = arena.New<CAutomatonNode>(&node, trie.letter, node.firstChild);
+            }
+            child->records = arena.New<CInflexionRecord>(child->records, &trie, record->entry);
+        }
+    }
 }
 
 } // namespace Morphology

@@ -10,44 +10,57 @@ namespace Morphology {
 
 /// A stem that the letters of a node begin with, and how far they reach into its endings.
 struct CInflexionRecord {
+    const CInflexionRecord* next;
     const CInflexionsTrie* trie;
     /// The leaf entry of the stem.
     uint32_t entry;
 };
 
-/// An edge or a suffix of the index tree.
-using CTreeBranch = CIndexTreeEdge;
+/// What is left, after the letters of a node, of an edge or a suffix of the index tree.
+struct CTreeCursor {
+    CTreeCursor* next;
+    const char16_t* letters;
+    TIndexTreeLink link;
+    int length;
+    /// So many letters of the cursor before this one come ahead of `letters`.
+    int sharedLength;
 
-/// The beginning of one or more word forms. It lives in the arena, and its automaton fills it in two stages:
-/// most nodes are only asked what may follow them, which is much cheaper than making their children.
+    bool IsAtLink() const { return length == 0 && sharedLength == 0; }
+};
+
+/// The beginning of one or more word forms. It lives in the arena. Most nodes are only asked what may follow
+/// them, and most others for one child, so the automaton makes each child when it is first wanted.
 class CAutomatonNode {
 public:
+    CAutomatonNode(const CAutomatonNode* parent, char16_t letter, CAutomatonNode* nextSibling)
+        : parent(parent),
+          nextSibling(nextSibling),
+          letter(letter),
+          depth(parent != nullptr ? parent->depth + 1 : 0)
+    {}
+
     /// 0 at the root.
     char16_t GetLetter() const { return letter; }
     int GetDepth() const { return depth; }
     Vexo::CTextBuffer GetText() const;
+    CAutomatonNode* GetNextSibling() const { return nextSibling; }
 
 private:
     friend class CDictionaryAutomaton;
 
-    enum class TStage : uint8_t { New, Open, Expanded };
-
     const CAutomatonNode* parent;
-    /// The ways on through the tree, of which `branchOffset` letters are behind this node.
-    std::span<const CTreeBranch> branches;
+    CAutomatonNode* nextSibling;
+    CAutomatonNode* firstChild = nullptr;
+    CTreeCursor* cursors = nullptr;
     /// Those handed down by the parent and, once the node is open, those of the stems that end here.
-    std::span<const CInflexionRecord> records;
-    std::span<CAutomatonNode> children;
+    const CInflexionRecord* records = nullptr;
     TLetterMask childLetters = 0;
+    /// The letters of the children that exist.
+    TLetterMask madeLetters = 0;
     char16_t letter;
     uint16_t depth;
-    uint16_t branchOffset = 0;
-    TStage stage = TStage::New;
+    bool isOpen = false;
     bool isWordEnd = false;
-
-    CAutomatonNode(const CAutomatonNode* parent, char16_t letter)
-        : parent(parent), letter(letter), depth(parent != nullptr ? parent->depth + 1 : 0)
-    {}
 };
 
 class CDictionaryAutomaton {
@@ -62,49 +75,56 @@ public:
 
     bool IsWordEnd(CAutomatonNode& node) { return Opened(node).isWordEnd; }
     TLetterMask GetChildLetters(CAutomatonNode& node) { return Opened(node).childLetters; }
-    /// First the letters that only continue an ending, then those of stems in descending order.
-    std::span<CAutomatonNode> GetChildren(CAutomatonNode& node)
+    /// The first of a list that has the children with the wanted letters, and perhaps others: first the
+    /// letters that only continue an ending, then those of stems in descending order.
+    CAutomatonNode* GetChildren(CAutomatonNode& node, TLetterMask wanted)
     {
-        if (node.stage != CAutomatonNode::TStage::Expanded) {
-            Expand(node);
+        if (const TLetterMask missing = GetChildLetters(node) & wanted & ~node.madeLetters) {
+            MakeChildren(node, missing);
         }
-        return node.children;
+        return node.firstChild;
     }
     /// Null when there is none.
-    CAutomatonNode* FindChild(CAutomatonNode& node, char16_t letter);
+    CAutomatonNode* FindChild(CAutomatonNode& node, char16_t letter)
+    {
+        const TLetterMask bit = GetLetterBit(letter);
+        return (GetChildLetters(node) & bit) != 0 ? FindSibling(GetChildren(node, bit), letter) : nullptr;
+    }
 
     /// Appends one form for each stem that makes the word which ends at the node.
     void CreateForms(const CAutomatonNode& wordEnd, Vexo::CArray<Vexo::CPtr<IForm>>& forms) const;
 
 private:
+    class CCursorDealer;
+
     const CLanguageData& data;
     const CGParadigmModel* const paradigms;
     const CStemDictionary& dictionary;
     const CIndexTree& tree;
     Vexo::CStackManager& arena;
-    CAutomatonNode root{nullptr, 0};
+    CAutomatonNode root{nullptr, 0, nullptr};
 
-    // Kept between nodes for their memory alone.
-    Vexo::CArray<CTreeBranch> newBranches;
-    Vexo::CArray<CInflexionRecord> newRecords;
-    Vexo::CArray<CAutomatonNode> newChildren;
+    static CAutomatonNode* FindSibling(CAutomatonNode* node, char16_t letter)
+    {
+        while (node != nullptr && node->letter != letter) {
+            node = node->nextSibling;
+        }
+        return node;
+    }
 
     CAutomatonNode& Opened(CAutomatonNode& node)
     {
-        if (node.stage == CAutomatonNode::TStage::New) {
+        if (!node.isOpen) {
             Open(node);
         }
         return node;
     }
     void Open(CAutomatonNode& node);
-    TLetterMask ReadTarget(TIndexTreeLink link);
-    void AddStems(TIndexTreeLink leaf);
+    TLetterMask ReadTarget(CAutomatonNode& node, TIndexTreeLink link);
+    void AddStems(CAutomatonNode& node, TIndexTreeLink leaf);
 
-    void Expand(CAutomatonNode& node);
-    void FollowLinks(CAutomatonNode& node);
-    void AddBranchesOf(TIndexTreeLink link);
-    std::span<const CInflexionRecord> AdvanceRecords(const CAutomatonNode& node);
-    void MakeChildren(CAutomatonNode& node, std::span<const CInflexionRecord> records);
+    void MakeChildren(CAutomatonNode& node, TLetterMask letters);
+    void DealRecords(CAutomatonNode& node, TLetterMask letters);
 };
 
 } // namespace Morphology

@@ -34,22 +34,20 @@ CSuggestEdit MakeEdit(TEditKind kind, const CSuggestingState& state, char16_t le
     return {kind, state.IsAtStart() || (kind == Insertion && state.position == 0), state.position, letter};
 }
 
-/// The first edit of this kind and letter, or null.
-CSuggestEdit* FindEdit(CSuggestingState& state, TEditKind kind, char16_t letter)
+/// The slot of the first edit of this kind and letter, or `Vexo::NotFound`.
+int FindEdit(const CSuggestingState& state, TEditKind kind, char16_t letter)
 {
-    for (CSuggestEdit& edit : state.edits) {
-        if (edit.Is(kind, letter)) {
-            return &edit;
-        }
+    if (state.edits[0].Is(kind, letter)) {
+        return 0;
     }
-    return nullptr;
+    return state.edits[1].Is(kind, letter) ? 1 : Vexo::NotFound;
 }
 
 } // namespace
 
 CStateExpander::CStateExpander(const CSuggestWord& word, const CLanguageData& data,
-                               const CLinkingLetterMap& links, TSuggestFlags flags, Vexo::CStackManager& arena,
-                               CSuggestQueue& queue)
+                               const CLinkingLetterMap& links, TSuggestFlags flags,
+                               Vexo::CStackManager& arena, CSuggestQueue& queue)
     : word(word),
       links(links),
       prices(word, data, flags),
@@ -59,12 +57,11 @@ CStateExpander::CStateExpander(const CSuggestWord& word, const CLanguageData& da
       allowsCompounds(!flags.Has(TSuggestFlag::NoCompounds) && !links.GetLetters().empty()),
       allowsSplits(!flags.Has(TSuggestFlag::NoWordSplits))
 {
-    freeLetters.SetSize(word.Length() + 1);
+    alternativeLetters.SetSize(word.Length() + 1);
     for (int position = 0; position < word.Length(); position++) {
-        const char16_t letter = word.Lower(position);
-        freeLetters[position] = GetLetterBit(letter) | (letter == CyrillicIe ? GetLetterBit(CyrillicIo) : 0);
+        alternativeLetters[position] = word.Lower(position) == CyrillicIe ? GetLetterBit(CyrillicIo) : 0;
         for (const CReplacement& replacement : word.GetBuiltInReplacements().At(position)) {
-            freeLetters[position] |= GetLetterBit(replacement.text.First());
+            alternativeLetters[position] |= GetLetterBit(replacement.text.First());
         }
     }
 }
@@ -85,21 +82,25 @@ void CStateExpander::ExpandFully(const CSuggestingState& state)
 {
     const bool hasInput = state.position < word.Length();
     const char16_t input = word.Lower(state.position);
-    const TLetterMask wanted = GetLettersToFollow(state);
-    if ((state.automaton->GetChildLetters(*state.node) & wanted) != 0) {
-        for (CAutomatonNode& child : state.automaton->GetChildren(*state.node)) {
-            const char16_t letter = child.GetLetter();
-            if ((GetLetterBit(letter) & wanted) == 0) {
-                continue;
-            }
-            if (Matches(letter, input)) {
-                Match(state, child);
-            } else if (hasInput) {
-                Substitute(state, child);
-            }
-            if (letter != input && !WouldTripleLetter(state, letter)) {
-                Insert(state, child);
-            }
+    const TLetterMask wanted =
+        state.HasFreeSlot()
+            ? AllLetters
+            : GetLetterBit(input) | GetUnmatchedLetters(state.edits[0], state.edits[1], state.position);
+    const bool mayInsert = !state.HasRecent(Deletion);
+    const bool maySubstitute = hasInput && mayInsert && !state.HasRecent(Insertion);
+    for (CAutomatonNode* child = state.automaton->GetChildren(*state.node, wanted); child != nullptr;
+         child = child->GetNextSibling()) {
+        const char16_t letter = child->GetLetter();
+        if ((GetLetterBit(letter) & wanted) == 0) {
+            continue;
+        }
+        if (Matches(letter, input)) {
+            Push(Moved(state, *child, 1), 0);
+        } else if (maySubstitute) {
+            Substitute(state, *child);
+        }
+        if (mayInsert && letter != input && !WouldTripleLetter(state, letter)) {
+            Insert(state, *child);
         }
     }
     if (hasInput) {
@@ -115,11 +116,13 @@ void CStateExpander::ExpandBySimilarLetters(const CSuggestingState& state)
         return;
     }
     const char16_t input = word.Lower(state.position);
-    for (CAutomatonNode& child : state.automaton->GetChildren(*state.node)) {
-        if (Matches(child.GetLetter(), input)) {
-            Match(state, child);
-        } else if (prices.AreAlike(child.GetLetter(), input)) {
-            Substitute(state, child);
+    const bool maySubstitute = !state.HasRecent(Deletion) && !state.HasRecent(Insertion);
+    for (CAutomatonNode* child = state.automaton->GetChildren(*state.node, AllLetters); child != nullptr;
+         child = child->GetNextSibling()) {
+        if (Matches(child->GetLetter(), input)) {
+            Push(Moved(state, *child, 1), 0);
+        } else if (maySubstitute && prices.AreAlike(child->GetLetter(), input)) {
+            Substitute(state, *child);
         }
     }
     StartProfileReplacements(state);
@@ -127,45 +130,28 @@ void CStateExpander::ExpandBySimilarLetters(const CSuggestingState& state)
 
 // Single letters
 
-void CStateExpander::Match(const CSuggestingState& state, CAutomatonNode& child)
-{
-    CSuggestingState next = Moved(state, child, 1);
-    Push(next, 0);
-}
-
 void CStateExpander::Substitute(const CSuggestingState& state, CAutomatonNode& child)
 {
-    if (state.HasRecent(Insertion) || state.HasRecent(Deletion)) {
-        return;
-    }
     const char16_t letter = child.GetLetter();
     const char16_t input = word.Lower(state.position);
-    CSuggestingState next = Moved(state, child, 1);
     if (state.edits[0].Is(Substitution, letter) && word.Lower(state.edits[0].position) == input) {
-        return Push(next, prices.GetPenalty(RepeatedLetter));
+        return Push(Moved(state, child, 1), prices.GetPenalty(RepeatedLetter));
     }
-    for (CSuggestEdit& earlier : next.edits) {
-        if (earlier.Is(Substitution, input) && word.Lower(earlier.position) == letter) {
-            return PushJoined(next, earlier, Swap, state.position);
+    for (int slot = 0; slot < std::ssize(state.edits); slot++) {
+        if (state.edits[slot].Is(Substitution, input) && word.Lower(state.edits[slot].position) == letter) {
+            return PushJoined(Moved(state, child, 1), slot, Swap, state.position);
         }
     }
-    if (state.HasFreeSlot()) {
-        PushEdited(next, MakeEdit(Substitution, state, letter));
-    }
+    PushEdited(state, child, 1, MakeEdit(Substitution, state, letter));
 }
 
 void CStateExpander::Insert(const CSuggestingState& state, CAutomatonNode& child)
 {
-    if (state.HasRecent(Deletion)) {
-        return;
-    }
-    CSuggestingState next = Moved(state, child, 0);
-    if (CSuggestEdit* const deletion = FindEdit(next, Deletion, child.GetLetter())) {
-        if (state.position - deletion->position != RefusedMoveDistance) {
-            PushJoined(next, *deletion, Move, state.position);
-        }
-    } else if (state.HasFreeSlot()) {
-        PushEdited(next, MakeEdit(Insertion, state, child.GetLetter()));
+    const int slot = FindEdit(state, Deletion, child.GetLetter());
+    if (slot == Vexo::NotFound) {
+        PushEdited(state, child, 0, MakeEdit(Insertion, state, child.GetLetter()));
+    } else if (state.position - state.edits[slot].position != RefusedMoveDistance) {
+        PushJoined(Moved(state, child, 0), slot, Move, state.position);
     }
 }
 
@@ -176,18 +162,18 @@ void CStateExpander::Delete(const CSuggestingState& state)
         return;
     }
     const char16_t input = word.Lower(position);
-    CSuggestingState next = Moved(state, *state.node, 1);
     if (position > 0 && word.Written(position - 1) == word.Written(position) &&
         state.GetLastLetter() == word.Written(position)) {
         // The rest of a run of equal letters goes at once, and is no edit.
-        while (next.position < word.Length() && word.Lower(next.position) == input) {
-            next.position++;
+        int end = position;
+        while (end < word.Length() && word.Lower(end) == input) {
+            end++;
         }
-        Push(next, prices.GetPenalty(RepeatedLetter));
-    } else if (CSuggestEdit* const insertion = FindEdit(next, Insertion, input)) {
-        PushJoined(next, *insertion, Move, position);
-    } else if (state.HasFreeSlot()) {
-        PushEdited(next, MakeEdit(Deletion, state, input));
+        Push(Moved(state, *state.node, end - position), prices.GetPenalty(RepeatedLetter));
+    } else if (const int slot = FindEdit(state, Insertion, input); slot != Vexo::NotFound) {
+        PushJoined(Moved(state, *state.node, 1), slot, Move, position);
+    } else {
+        PushEdited(state, *state.node, 1, MakeEdit(Deletion, state, input));
     }
 }
 
@@ -208,8 +194,7 @@ void CStateExpander::ReplaceBuiltIn(const CSuggestingState& state)
             node = state.automaton->FindChild(*node, replacement.text[i]);
         }
         if (node != nullptr) {
-            CSuggestingState next = Moved(state, *node, replacement.length);
-            Push(next, replacement.price);
+            Push(Moved(state, *node, replacement.length), replacement.price);
         }
     }
 }
@@ -250,8 +235,10 @@ void CStateExpander::StartNewParts(const CSuggestingState& state)
     if (!state.automaton->IsWordEnd(*state.node)) {
         return;
     }
-    const bool canStart = CanStartPart(state);
-    const bool canLink = allowsCompounds && canStart;
+    const bool canStart = CanStartPart(*state.node, state.position);
+    const bool canLink =
+        allowsCompounds && canStart &&
+        (state.HasFreeSlot() || state.replacementRest > 0 || LinksWithoutEdit(state.position));
     const bool canSplit = allowsSplits && state.HasFreeSlot() && state.position < word.Length() &&
                           (canStart || word.AllowsShortSplit(state.position));
     if (!canLink && !canSplit) {
@@ -274,10 +261,14 @@ void CStateExpander::StartNewParts(const CSuggestingState& state)
     }
 }
 
-/// For a state at a word end.
-bool CStateExpander::CanStartPart(const CSuggestingState& state) const
+bool CStateExpander::CanStartPart(const CAutomatonNode& wordEnd, int position) const
 {
-    return state.position + MinPartLength <= word.Length() && state.node->GetDepth() >= MinPartLength;
+    return position + MinPartLength <= word.Length() && wordEnd.GetDepth() >= MinPartLength;
+}
+
+bool CStateExpander::LinksWithoutEdit(int position) const
+{
+    return links.Has(0) || links.Has(word.Lower(position));
 }
 
 void CStateExpander::LinkPart(const CSuggestingState& start, char16_t linkingLetter)
@@ -287,8 +278,7 @@ void CStateExpander::LinkPart(const CSuggestingState& start, char16_t linkingLet
     const char16_t input = word.Lower(start.position);
     const bool inputLinks = input != 0 && links.Has(input);
     if (linkingLetter == (inputLinks ? input : 0)) {
-        next = Moved(next, *next.node, inputLinks ? 1 : 0);
-        Push(next, 0);
+        Push(Moved(next, *next.node, inputLinks ? 1 : 0), 0);
     } else if (!start.HasFreeSlot()) {
         return;
     } else if (linkingLetter == 0) {
@@ -306,27 +296,31 @@ void CStateExpander::SplitWord(const CSuggestingState& start)
     CSuggestingState next = start;
     next.linkingLetter = Space;
     PushNewPart(next, {Insertion, false, start.position, Space}, WordSplit, 0);
-    PushNewPart(next, {Substitution, false, static_cast<int16_t>(start.position + 1), Space}, SameClassLetter, 1);
+    PushNewPart(next, {Substitution, false, static_cast<int16_t>(start.position + 1), Space}, SameClassLetter,
+                1);
 }
 
 /// The state pays the penalty. The edit has its ordinary price, which counts if a swap or a move follows.
-void CStateExpander::PushNewPart(CSuggestingState next, CSuggestEdit edit, TSuggestPenalty penalty, int advance)
+void CStateExpander::PushNewPart(CSuggestingState next, CSuggestEdit edit, TSuggestPenalty penalty,
+                                 int advance)
 {
     edit.price = prices.GetPrice(edit);
     next.GetFreeSlot() = edit;
-    next = Moved(next, *next.node, advance);
-    Push(next, prices.GetPenalty(penalty));
+    Push(Moved(next, *next.node, advance), prices.GetPenalty(penalty));
 }
 
 // Queueing
 
-void CStateExpander::PushEdited(CSuggestingState& next, const CSuggestEdit& edit)
+/// Does nothing when both slots are taken.
+void CStateExpander::PushEdited(const CSuggestingState& state, CAutomatonNode& node, int advance,
+                                const CSuggestEdit& edit)
 {
-    CSuggestEdit& slot = next.GetFreeSlot();
-    slot = edit;
-    if (IsDeadEnd(next)) {
+    if (!state.HasFreeSlot() || IsDeadEnd(state, edit, &node, state.position + advance)) {
         return;
     }
+    CSuggestingState next = Moved(state, node, advance);
+    CSuggestEdit& slot = next.GetFreeSlot();
+    slot = edit;
     slot.price = prices.GetPrice(edit);
     next.cost = AddPrices(next.cost, slot.price);
 
@@ -341,65 +335,77 @@ void CStateExpander::PushEdited(CSuggestingState& next, const CSuggestEdit& edit
     queue.Push(next);
 }
 
-/// Makes one edit of an earlier one, which is in `next`, and its counterpart at `position`. All that the
-/// state has paid besides its edits is forgiven.
-void CStateExpander::PushJoined(CSuggestingState& next, CSuggestEdit& earlier, TEditKind kind, int position)
+/// Makes one edit of the one in the slot and its counterpart at `position`. All that the state has paid
+/// besides its edits is forgiven.
+void CStateExpander::PushJoined(CSuggestingState next, int slot, TEditKind kind, int position)
 {
-    earlier.kind = kind;
-    earlier.position = static_cast<int16_t>(position - earlier.position);
-    earlier.price = prices.GetPrice(earlier);
+    CSuggestEdit& edit = next.edits[slot];
+    edit.kind = kind;
+    edit.position = static_cast<int16_t>(position - edit.position);
+    edit.price = prices.GetPrice(edit);
     next.cost = next.edits[0].price;
     Push(next, next.edits[1].price);
 }
 
-void CStateExpander::Push(CSuggestingState& next, int price)
+void CStateExpander::Push(CSuggestingState next, int price)
 {
-    if (!IsDeadEnd(next)) {
+    if (next.HasFreeSlot() || next.replacementRest > 0 ||
+        !IsDeadEnd(next, next.edits[1], next.node, next.position)) {
         next.cost = AddPrices(next.cost, price);
         queue.Push(next);
     }
 }
 
-/// Every letter that a successor of the state may follow, and perhaps a few more. With both slots taken, an
-/// edit is possible only if it repeats or completes an earlier one.
-TLetterMask CStateExpander::GetLettersToFollow(const CSuggestingState& state) const
+// Looking ahead
+
+/// The letters other than that of the word which may be followed after two edits, and perhaps a few more:
+/// a further edit is possible only if it repeats or completes an earlier one.
+inline TLetterMask CStateExpander::GetUnmatchedLetters(const CSuggestEdit& first, const CSuggestEdit& second,
+                                                       int position) const
 {
-    if (state.HasFreeSlot() || state.replacementRest > 0) {
-        return AllLetters;
-    }
-    const char16_t input = word.Lower(state.position);
-    TLetterMask letters = freeLetters[state.position];
-    for (const CSuggestEdit& edit : state.edits) {
+    const char16_t input = word.Lower(position);
+    const auto getLetters = [&](const CSuggestEdit& edit) -> TLetterMask {
         if (edit.kind == Substitution) {
             const char16_t replaced = word.Lower(edit.position);
-            letters |= edit.letter == input ? GetLetterBit(replaced) : 0;
-            letters |= replaced == input ? GetLetterBit(edit.letter) : 0;
-        } else if (edit.kind == Deletion && state.position - edit.position > RefusedMoveDistance) {
-            letters |= GetLetterBit(edit.letter);
+            if (edit.letter == input) {
+                return GetLetterBit(replaced);
+            }
+            return replaced == input ? GetLetterBit(edit.letter) : 0;
         }
-    }
-    return letters;
+        const bool mayMove = edit.kind == Deletion && position - edit.position > RefusedMoveDistance;
+        return mayMove ? GetLetterBit(edit.letter) : 0;
+    };
+    return alternativeLetters[position] | getLetters(first) | getLetters(second);
 }
 
-/// Whether the state can neither end a word nor have a successor. Most states with two edits are such, and
-/// leaving them out changes no result.
-bool CStateExpander::IsDeadEnd(const CSuggestingState& state) const
+/// Whether the state, with this second edit and at this node and position, can only match letters until it
+/// gets stuck. Nearly all states with two edits are such, and leaving them out changes no result.
+bool CStateExpander::IsDeadEnd(const CSuggestingState& state, const CSuggestEdit& second,
+                               CAutomatonNode* node, int position) const
 {
+    const CSuggestEdit& first = state.edits[0];
     // On a heap even a hopeless state of several parts has a say in when the heap is given up.
-    if (state.HasFreeSlot() || (state.partCount > 1 && !queue.GoesOnStack(state))) {
+    if (first.kind == None || (state.partCount > 1 && !queue.GoesOnStack(state))) {
         return false;
     }
-    if ((state.automaton->GetChildLetters(*state.node) & GetLettersToFollow(state)) != 0) {
-        return false;
+    CDictionaryAutomaton& automaton = *state.automaton;
+    for (; node != nullptr; position++) {
+        if ((automaton.GetChildLetters(*node) & GetUnmatchedLetters(first, second, position)) != 0) {
+            return false;
+        }
+        if (position == word.Length()) {
+            return !automaton.IsWordEnd(*node);
+        }
+        const char16_t input = word.Lower(position);
+        const bool mayDropLetter = (input == node->GetLetter() && input == word.Lower(position - 1)) ||
+                                   first.Is(Insertion, input) || second.Is(Insertion, input);
+        if (mayDropLetter || (automaton.IsWordEnd(*node) && allowsCompounds &&
+                              CanStartPart(*node, position) && LinksWithoutEdit(position))) {
+            return false;
+        }
+        node = automaton.FindChild(*node, input);
     }
-    const bool isWordEnd = state.automaton->IsWordEnd(*state.node);
-    if (state.position == word.Length()) {
-        return !isWordEnd;
-    }
-    const char16_t input = word.Lower(state.position);
-    const bool maySkipLetter = input == word.Lower(state.position - 1) || state.edits[0].Is(Insertion, input) ||
-                               state.edits[1].Is(Insertion, input);
-    return !maySkipLetter && !(isWordEnd && allowsCompounds && CanStartPart(state));
+    return true;
 }
 
 } // namespace Morphology

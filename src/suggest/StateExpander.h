@@ -24,13 +24,12 @@ private:
     const bool isRestricted;
     const bool allowsCompounds;
     bool allowsSplits;
-    /// For each position, the letters that can be followed there without an edit.
-    Vexo::CArray<TLetterMask> freeLetters;
+    /// For each position, the letters besides its own that can be followed there without an edit.
+    Vexo::CArray<TLetterMask> alternativeLetters;
 
     void ExpandFully(const CSuggestingState& state);
     void ExpandBySimilarLetters(const CSuggestingState& state);
 
-    void Match(const CSuggestingState& state, CAutomatonNode& child);
     void Substitute(const CSuggestingState& state, CAutomatonNode& child);
     void Insert(const CSuggestingState& state, CAutomatonNode& child);
     void Delete(const CSuggestingState& state);
@@ -41,16 +40,21 @@ private:
     void ContinueProfileReplacement(const CSuggestingState& state);
 
     void StartNewParts(const CSuggestingState& state);
-    bool CanStartPart(const CSuggestingState& state) const;
+    bool CanStartPart(const CAutomatonNode& wordEnd, int position) const;
     void LinkPart(const CSuggestingState& start, char16_t linkingLetter);
     void SplitWord(const CSuggestingState& start);
     void PushNewPart(CSuggestingState next, CSuggestEdit edit, TSuggestPenalty penalty, int advance);
 
-    void PushEdited(CSuggestingState& next, const CSuggestEdit& edit);
-    void PushJoined(CSuggestingState& next, CSuggestEdit& earlier, TEditKind kind, int position);
-    void Push(CSuggestingState& next, int price);
-    TLetterMask GetLettersToFollow(const CSuggestingState& state) const;
-    bool IsDeadEnd(const CSuggestingState& state) const;
+    void PushEdited(const CSuggestingState& state, CAutomatonNode& node, int advance,
+                    const CSuggestEdit& edit);
+    void PushJoined(CSuggestingState next, int slot, TEditKind kind, int position);
+    void Push(CSuggestingState next, int price);
+
+    TLetterMask GetUnmatchedLetters(const CSuggestEdit& first, const CSuggestEdit& second,
+                                    int position) const;
+    bool IsDeadEnd(const CSuggestingState& state, const CSuggestEdit& second, CAutomatonNode* node,
+                   int position) const;
+    bool LinksWithoutEdit(int position) const;
 };
 
 } // namespace Morphology

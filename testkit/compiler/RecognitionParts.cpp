@@ -74,6 +74,7 @@ void AddWordForms(CLanguageFileWriter& file, TLanguageId language, const CLexico
             spelling.caseMode = std::min(spelling.caseMode, GetCaseOfWord(text).mode);
         }
     }
+    file.AddFlags(TKyzFileFlag::HasWholeWordIndex);
     double totalWeight = 0;
     for (const auto& [text, spelling] : spellings) {
         totalWeight += spelling.weight;

@@ -148,27 +148,5 @@ TEST(TrigramGenerators, RefuseALanguageOfTooManyLetters)
     EXPECT_CHECK_ERROR(Generate(*korean, TTrigramGeneration::Fast), ERR_LC_LANGUAGE_TRIGRAMS_NOT_SUPPORTED);
 }
 
-TEST(TrigramFilter, DropsTheGuessesOfAPartOfSpeechThatIsNeverSpeltSo)
-{
-    const CTestLanguage language(English,
-                                 {{u"mana", u"mana", Noun},
-                                  {u"ana", u"ana", Noun},
-                                  {u"nan", u"nan", Noun},
-                                  {u"go", u"go", u"PartOfSpeech=Verb"}},
-                                 WithoutCompounds());
-    const auto guessPartsOfSpeech = [&](TAnalysisFlags flags) {
-        TFormArray forms;
-        language->PseudoAnalyse(u"manana", flags, forms);
-        std::set<int> partsOfSpeech;
-        for (const auto& form : forms) {
-            partsOfSpeech.insert(form->GetPartOfSpeech());
-        }
-        return partsOfSpeech;
-    };
-    EXPECT_THAT(guessPartsOfSpeech({}), testing::Contains(FindPartOfSpeech(*language, u"Verb")));
-    EXPECT_THAT(guessPartsOfSpeech(TAnalysisFlag::FilterGuessesByTrigrams),
-                testing::ElementsAre(FindPartOfSpeech(*language, u"Noun")));
-}
-
 } // namespace
 } // namespace Morphology

@@ -1,5 +1,6 @@
 #include "suggest/older/OldSuggestGenerator.h"
 
+#include "language/UniversalLanguageData.h"
 #include "suggest/older/FuzzyStrategy.h"
 #include "ulmar/Symbols.h"
 
@@ -19,9 +20,11 @@ constexpr char16_t SpacedDash[] = {Space, Dash, Space, 0};
 
 CWordChecker MakeChecker(const CLanguageData& data, TOldSuggestFlags flags)
 {
-    TAnalysisFlags analysisFlags{TAnalysisFlag::UseUniversalDictionary, TAnalysisFlag::Reserved,
-                                 TAnalysisFlag::StopAtFirstSuccess, TAnalysisFlag::OneFormPerStem,
+    TAnalysisFlags analysisFlags{TAnalysisFlag::StopAtFirstSuccess, TAnalysisFlag::OneFormPerStem,
                                  TAnalysisFlag::ReportWeight};
+    // The caller didn't ask for that dictionary, so its absence is no error.
+    analysisFlags.Set(TAnalysisFlag::UseUniversalDictionary,
+                      data.HasUniversalLetters() && HasUniversalLanguageData());
     analysisFlags.Set(TAnalysisFlag::NoCompounds, flags.Has(NoCompounds));
     return {data, analysisFlags, /*wrongCaseFlags=*/{}, /*ignoredFlags=*/TVariantFlag::NotForSuggestions};
 }
@@ -34,7 +37,8 @@ Vexo::CUnicodeString WithLetterAt(Vexo::CUnicodeString text, size_t position, ch
 
 } // namespace
 
-COldSuggestGenerator::COldSuggestGenerator(const CPreparedWord& prepared, TOldSuggestFlags flags, int maxCount)
+COldSuggestGenerator::COldSuggestGenerator(const CPreparedWord& prepared, TOldSuggestFlags flags,
+                                           int maxCount)
     : data(prepared.GetLanguageData()), flags(flags), checker(MakeChecker(data, flags)), candidates(maxCount)
 {
     char16_t previous = 0;
