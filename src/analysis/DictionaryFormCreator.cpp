@@ -15,7 +15,7 @@ public:
         : data(data),
           stem(stem),
           textLength(textLength),
-          variantFlags(variantFlags | GetAlphabetFlags(stem.text, data.GetLanguage())),
+          variantFlags(variantFlags | GetAlphabetFlags(stem.text, data)),
           lexemeFlags(lexemeFlags)
     {}
 

@@ -81,7 +81,7 @@ bool HasUsualReading(const CMorphologicalLanguageModel& model, const CStemEnding
 {
     const CStemAttributes& stem = match.stem.attributes;
     const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(stem.paradigmId);
-    if (paradigm.GetRule(stem.ruleIndex).IsRare()) {
+    if (paradigm.IsRuleRare(stem.ruleIndex)) {
         return false;
     }
     const auto isMarked = [&](const CInflexion& inflexion) {
@@ -148,7 +148,7 @@ CWordCheckResult CWordChecker::CheckWord(std::u16string_view text) const
     TFormArray forms;
     CLanguageMorphoAnalyser(word, &search).Analyse(forms);
     if (forms.IsEmpty() || !AnalysisVerdict(forms, result)) {
-        result.flags |= GetAlphabetFlags(text, data.GetLanguage());
+        result.flags |= GetAlphabetFlags(text, data);
         RomanNumeralVerdict(text, result);
     }
     return result;
@@ -171,7 +171,7 @@ bool CWordChecker::PlainWordVerdict(const CPreparedWord& word, const CMainDictio
         return false;
     }
     const TVariantFlags bestFlags =
-        GetFlagsOfStem(best->stem.attributes) | GetAlphabetFlags(best->stem.text, data.GetLanguage());
+        GetFlagsOfStem(best->stem.attributes) | GetAlphabetFlags(best->stem.text, data);
     // A form counts or not by its first reading, which may be a rare one.
     if (bestFlags.With(TVariantFlag::Rare).HasAny(wrongCaseFlags | ignoredFlags)) {
         return false;

@@ -31,8 +31,9 @@ CGRuleEntry CDictionaryForm::GetRule(const CMorphologicalLanguageModel& model) c
 bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, int position)
 {
     if (const CMorphologicalLanguageModel* const model = FindLanguageModel()) {
-        if (GetRule(*model).IsRare() ||
-            model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId)[position].IsRare()) {
+        const CGParadigmModel& paradigms = model->GetParadigmModel();
+        if (paradigms.GetParadigm(stem.attributes.paradigmId).IsRuleRare(stem.attributes.ruleIndex) ||
+            paradigms.GetStemInflexions(stem.attributes.inflexionSetId)[position].IsRare()) {
             flags |= TVariantFlag::Rare;
         }
     }

@@ -102,7 +102,7 @@ CGrammarValue CDictionaryLexeme::GetStemGrammarValue(const CStem& stem) const
 
 TVariantFlags CDictionaryLexeme::GetStemFlags(const CStem& stem) const
 {
-    return variantFlags | GetAlphabetFlags(stem.text, GetLanguageData().GetLanguage());
+    return variantFlags | GetAlphabetFlags(stem.text, GetLanguageData());
 }
 
 std::span<const CStem> CDictionaryLexeme::PrepareParadigmStems() const

@@ -44,6 +44,14 @@ TVariantFlags GetAlphabetFlags(std::u16string_view text, TLanguageId language)
     return TVariantFlag::OutsideAlphabet;
 }
 
+TVariantFlags GetAlphabetFlags(std::u16string_view text, const CLanguageData& data)
+{
+    if (data.GetLanguage() == Ulmar::Languages::None || data.GetSpecialLetters().GetLanguageAlphabet().ContainsAll(text)) {
+        return {};
+    }
+    return TVariantFlag::OutsideAlphabet;
+}
+
 Vexo::CUnicodeString ComposeForHost(std::u16string_view text, TLanguageId language)
 {
     if (language == Ulmar::Languages::Korean) {

@@ -38,6 +38,8 @@ struct CFormVariant {
 
 /// `OutsideAlphabet` when the text has a letter that the language, if there is one, lacks; else no flags.
 TVariantFlags GetAlphabetFlags(std::u16string_view text, TLanguageId language);
+/// The same without looking the language up.
+TVariantFlags GetAlphabetFlags(std::u16string_view text, const CLanguageData& data);
 
 /// The model of a language that must have one: an internal error when it is missing or empty.
 inline const CMorphologicalLanguageModel& GetRequiredModel(const CLanguageData& data)

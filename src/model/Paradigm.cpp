@@ -68,15 +68,25 @@ int CGParadigm::GetRuleCount() const
     return HasRuleList() ? GetRuleList().Size() : 1;
 }
 
-CGRuleEntry CGParadigm::GetRule(int ruleIndex) const
+uint32_t CGParadigm::GetRuleEntryIndex(int ruleIndex) const
 {
     if (!HasRuleList()) {
         Vexo::Assert(ruleIndex == 0);
-        return model->GetParadigmModel().GetRuleEntry(record.ruleListId);
+        return record.ruleListId;
     }
     const CTableView<uint32_t> rules = GetRuleList();
     Vexo::Assert(rules.IsValidIndex(ruleIndex));
-    return model->GetParadigmModel().GetRuleEntry(rules[ruleIndex]);
+    return rules[ruleIndex];
+}
+
+CGRuleEntry CGParadigm::GetRule(int ruleIndex) const
+{
+    return model->GetParadigmModel().GetRuleEntry(GetRuleEntryIndex(ruleIndex));
+}
+
+bool CGParadigm::IsRuleRare(int ruleIndex) const
+{
+    return model->GetParadigmModel().GetRuleEntry(GetRuleEntryIndex(ruleIndex)).IsRare();
 }
 
 CPackedGrammarValue CGParadigm::GetRuleValue(int ruleIndex) const

@@ -20,8 +20,8 @@ enum class TGenerationResult {
 /// is an internal error.
 class CGParadigm {
 public:
-    CGParadigm(const CMorphologicalLanguageModel& model, int id, const CParadigmRecord& record)
-        : model(&model), record(record), id(id)
+    CGParadigm(const CMorphologicalLanguageModel& model, int id, const CTableView<CParadigmRecord>& records)
+        : model(&model), record(records[id]), id(id)
     {}
 
     const CMorphologicalLanguageModel& GetLanguageModel() const { return *model; }
@@ -36,6 +36,8 @@ public:
 
     int GetRuleCount() const;
     CGRuleEntry GetRule(int ruleIndex) const;
+    /// For every word that is found: cheaper than asking the rule.
+    bool IsRuleRare(int ruleIndex) const;
     /// What the forms of one rule have in common; empty when the paradigm does not say.
     CPackedGrammarValue GetRuleValue(int ruleIndex) const;
     CStemInflexions GetRuleInflexions(int ruleIndex) const;
@@ -61,6 +63,7 @@ private:
 
     bool HasRuleList() const;
     CTableView<uint32_t> GetRuleList() const;
+    uint32_t GetRuleEntryIndex(int ruleIndex) const;
     bool EndsLikeLemma(std::u16string_view lemma, int stemLength, const CGRuleEntry& rule) const;
     TGenerationResult GenerateStem(std::u16string_view lemma, int ruleIndex, CPackedGrammarValue lexemeValue,
                                    CStem& stem) const;

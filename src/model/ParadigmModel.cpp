@@ -33,7 +33,7 @@ void CGParadigmModel::Attach(const CModelHeader& header)
 CGParadigm CGParadigmModel::GetParadigm(int paradigmId) const
 {
     Vexo::Assert(paradigmId != CStemAttributes::NoParadigm);
-    return {languageModel, paradigmId, paradigms[paradigmId]};
+    return {languageModel, paradigmId, paradigms};
 }
 
 CGrammarValue CGParadigmModel::GetParadigmGrammarValue(int paradigmId) const

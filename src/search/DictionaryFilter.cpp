@@ -20,7 +20,9 @@ CDictionaryFilter::TLetterVariants CDictionaryFilter::GetLetterVariants() const
     add(first);
     if (word.Length() > 0 && !word.flags.Has(TAnalysisFlag::ExactAccents)) {
         for (const char16_t letter : letters.GetLettersWithOptionalAccents(word.written.front())) {
-            if (letter != first) {
+            if (word.written.front() == first) {
+                add(letter);
+            } else if (letter != first) {
                 add(letters.ConvertToLowerCase(letter, Ulmar::GetSymbolPosition(0, word.Length())));
             }
         }

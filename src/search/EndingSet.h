@@ -34,11 +34,10 @@ public:
     }
     void Add(const CPrefixEntry& entry)
     {
-        int index = entries.Size();
-        while (index > 0 && entries[index - 1].length > entry.length) {
-            index--;
+        entries.Add(entry);
+        for (int index = entries.Size() - 1; index > 0 && entries[index - 1].length > entry.length; index--) {
+            std::swap(entries[index - 1], entries[index]);
         }
-        entries.InsertAt(entry, index);
     }
 
 private:

@@ -143,15 +143,15 @@ private:
         TSuffixPlaces places;
         AddPlace(places, listState, true);
         int wantedRank = GetFirstWantedRank(places);
-        for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
-            const char16_t letter = suffix.newLetters.empty() ? UINT16_MAX : suffix.newLetters.front();
-            if (GetRank(suffix.sharedLength, letter) < wantedRank) [[likely]] {
+        for (const auto [sharedLength, newLetters, leaf] : tree.GetSuffixList(link)) {
+            const char16_t letter = newLetters.empty() ? UINT16_MAX : newLetters.front();
+            if (GetRank(sharedLength, letter) < wantedRank) [[likely]] {
                 continue;
             }
-            places.SetSize(suffix.sharedLength + 1);
+            places.SetSize(sharedLength + 1);
             const CSuffixPlace& place = places.Last();
-            if (suffix.newLetters.empty() || place.range.Has(letter)) {
-                VisitSuffix(suffix.newLetters, suffix.link, start, places);
+            if (newLetters.empty() || place.range.Has(letter)) {
+                VisitSuffix(newLetters, leaf, start, places);
                 wantedRank = GetFirstWantedRank(places);
                 continue;
             }
@@ -159,7 +159,7 @@ private:
             if (place.isOnlyWay && letter > place.range.Highest()) {
                 return;
             }
-            wantedRank = GetRank(suffix.sharedLength, place.range.GetNextAfter(letter));
+            wantedRank = GetRank(sharedLength, place.range.GetNextAfter(letter));
         }
     }
 

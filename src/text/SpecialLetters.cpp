@@ -25,11 +25,11 @@ CSpecialLettersCache& GetCache()
 } // namespace
 
 CSpecialLetters::CSpecialLetters(TLanguageId language, const Vexo::CUnicodeSet& alphabet)
-    : language(language), letters(Ulmar::CLetterTable::Of(language)), alphabet(alphabet)
+    : language(language), letters(Ulmar::CLetterTable::Of(language)), languageAlphabet(Ulmar::Languages::GetAlphabet(language)), alphabet(alphabet)
 {
     if (Ulmar::Languages::IsValidId(language)) {
         hasArabicVowels =
-            Ulmar::Languages::GetAlphabet(language).Intersects(Ulmar::LettersSets::ArabicVowels());
+            languageAlphabet.Intersects(Ulmar::LettersSets::ArabicVowels());
         BuildCompoundLetters();
         BuildLettersWithVariants();
     }
@@ -73,7 +73,7 @@ bool CSpecialLetters::HasExpansion(std::u16string_view text) const
 void CSpecialLetters::BuildCompoundLetters()
 {
     for (const char16_t letter : letters.GetCompoundLetters()) {
-        if (!Ulmar::Languages::GetAlphabet(language).Has(letter)) {
+        if (!languageAlphabet.Has(letter)) {
             continue;
         }
         const std::u16string_view expansion = letters.ExpandCompoundLetter(letter);

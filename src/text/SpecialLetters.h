@@ -32,6 +32,8 @@ public:
 
     TLanguageId GetLanguage() const { return language; }
     const Ulmar::CLetterTable& GetLetterTable() const { return letters; }
+    /// That of the language, whatever its dictionaries use.
+    const Vexo::CUnicodeSet& GetLanguageAlphabet() const { return languageAlphabet; }
 
     /// Whether the language is written with Arabic vowel marks.
     bool HasArabicVowels() const { return hasArabicVowels; }
@@ -57,6 +59,7 @@ public:
 private:
     const TLanguageId language;
     const Ulmar::CLetterTable& letters;
+    const Vexo::CUnicodeSet& languageAlphabet;
     const Vexo::CUnicodeSet alphabet;
     Vexo::CUnicodeSet lettersWithVariants;
     Vexo::CUnicodeSet baseLetters;
