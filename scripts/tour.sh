@@ -20,6 +20,7 @@ show() {
 show "Find the lemma and the grammar of a word:" English analyse went mice
 show "The same in any language:" Russian analyse людей
 show "Generate every form of a word:" German forms Haus
+lines=5 show "Or lay them out as a page for a browser:" Russian paradigm книга
 show "Check spelling and letter case:" English check Paris paris pariss
 lines=3 show "Take compounds apart:" German split Haustür Arbeitszeit
 show "Guess at a word that is in no dictionary:" English guess blorfed

@@ -168,6 +168,22 @@ void Add(ILanguageProcessor& language, std::span<const Vexo::CUnicodeString> wor
     }
 }
 
+/// A compound has its lexeme only through its forms, so the word is analysed rather than lemmatised.
+void Paradigm(ILanguageProcessor& language, std::u16string_view word)
+{
+    TFormArray forms;
+    language.Analyse(word, {}, forms);
+    std::vector<Vexo::CUnicodeString> pages;
+    for (const auto& form : forms) {
+        const auto lexeme = form->GetLexeme();
+        const auto page = lexeme != nullptr ? lexeme->GetParadigmHtml() : Vexo::CUnicodeString();
+        if (!page.IsEmpty() && std::ranges::find(pages, page) == pages.end()) {
+            std::cout << (pages.empty() ? "<meta charset=\"utf-8\">\n" : "") << Vexo::ToUtf8(page) << '\n';
+            pages.push_back(page);
+        }
+    }
+}
+
 void Words(ILanguageProcessor& language)
 {
     const auto words = language.CreateUserDictionaryEnumerator();
@@ -230,6 +246,7 @@ void Recognise(ILanguageProcessor& language, std::u16string_view word)
 constexpr CCommand Commands[] = {
     {"analyse", "the lemma and the grammar value of each reading", Analyse},
     {"forms", "each form, with its grammar value, of the words that have this lemma", Forms},
+    {"paradigm", "a page of HTML with all the forms of the word", Paradigm},
     {"check", "\"known\", \"case\" (known in another letter case) or \"unknown\"", Check},
     {"guess", "as analyse, but guessed from the ending; the likeliest first", Guess},
     {"split", "each way to join the word from known words", Split},

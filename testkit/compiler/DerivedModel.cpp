@@ -1,5 +1,6 @@
 #include "testkit/compiler/DerivedModel.h"
 
+#include "testkit/compiler/DerivedPages.h"
 #include "text/Normalization.h"
 
 #include <algorithm>
@@ -59,31 +60,6 @@ void AddGrammar(CGrammarWriter& grammar, const CLexicon& lexicon)
     }
 }
 
-/// What all the forms have in common belongs to the lexeme, as gender does to a noun.
-TValue FindLexemeValue(const CLexicon& lexicon, const CPattern& pattern)
-{
-    TValue common = lexicon.GetValues()[pattern.branches.front().cells.front().valueId];
-    for (const CBranch& branch : pattern.branches) {
-        for (const CCell& cell : branch.cells) {
-            std::ranges::transform(
-                common, lexicon.GetValues()[cell.valueId], common.begin(),
-                [](uint8_t kept, uint8_t next) { return kept == next ? kept : uint8_t{0}; });
-        }
-    }
-    return common;
-}
-
-/// Leaves the part of speech, without which the value would be laid out in another way.
-TValue RemoveLexemeValue(TValue value, const TValue& lexemeValue)
-{
-    for (size_t category = GrammaticalTypeCategory; category < value.size(); category++) {
-        if (lexemeValue[category] != 0) {
-            value[category] = 0;
-        }
-    }
-    return value;
-}
-
 CGRule MakeRule(const CBranch& branch)
 {
     if (branch.isSuppletive) {
@@ -106,7 +82,8 @@ std::vector<CRuleSpec> MakeRules(const CLexicon& lexicon, const CWordClass& word
         CRuleSpec rule{.rule = MakeRule(branch),
                        .lemmaPosition = rules.empty() ? wordClass.pattern.lemmaPosition : NoLemma,
                        .quality = ToStoredQuality(branchShare),
-                       .caseMode = branch.caseMode};
+                       .caseMode = branch.caseMode,
+                       .inflexionKey = rules.empty() ? wordClass.pageKey : CWordClass::NoPageKey};
         for (const CCell& cell : branch.cells) {
             rule.inflexions.push_back(
                 {.ending = cell.ending,
@@ -144,23 +121,31 @@ bool IsPlainInvariable(const CLexicon& lexicon, const CWordClass& wordClass)
            lexicon.GetNames(lexicon.GetValues()[valueId]) == CLexicon::InvariableName;
 }
 
-void AddParadigms(CModelWriter& model, const CLexicon& lexicon, std::vector<CWordClass>& classes,
-                  const CCompilerOptions& options)
+void MarkGuessedClasses(const CLexicon& lexicon, std::vector<CWordClass>& classes,
+                        const CCompilerOptions& options)
 {
     std::map<int, size_t> lexemeCounts;
     for (const CWordClass& wordClass : classes) {
         lexemeCounts[wordClass.GetPartOfSpeech()] += wordClass.lexemes.size();
     }
     for (CWordClass& wordClass : classes) {
+        wordClass.isGuessed =
+            !IsPlainInvariable(lexicon, wordClass) &&
+            IsGuessedPartOfSpeech(options, lexicon.GetPartOfSpeechName(wordClass.GetPartOfSpeech())) &&
+            std::ranges::none_of(wordClass.pattern.branches, &CBranch::isSuppletive) &&
+            wordClass.lexemes.size() * LexemesPerGuessedLexeme >= lexemeCounts[wordClass.GetPartOfSpeech()];
+    }
+}
+
+void AddParadigms(CModelWriter& model, const CLexicon& lexicon, std::vector<CWordClass>& classes,
+                  const CCompilerOptions& options)
+{
+    for (CWordClass& wordClass : classes) {
         if (IsPlainInvariable(lexicon, wordClass)) {
             wordClass.paradigmId = CModelWriter::InvariableParadigmId;
             continue;
         }
         const std::u16string& partOfSpeech = lexicon.GetPartOfSpeechName(wordClass.GetPartOfSpeech());
-        wordClass.isGuessed =
-            IsGuessedPartOfSpeech(options, partOfSpeech) &&
-            std::ranges::none_of(wordClass.pattern.branches, &CBranch::isSuppletive) &&
-            wordClass.lexemes.size() * LexemesPerGuessedLexeme >= lexemeCounts[wordClass.GetPartOfSpeech()];
         const TValue value = FindLexemeValue(lexicon, wordClass.pattern);
         wordClass.paradigmId = model.AddParadigm(
             {.name = partOfSpeech + u'.' + wordClass.lexemes.front()->lemma,
@@ -207,6 +192,8 @@ void DeriveModel(CModelWriter& model, const CLexicon& lexicon, std::vector<CWord
                  const CCompilerOptions& options)
 {
     AddGrammar(model.Grammar(), lexicon);
+    MarkGuessedClasses(lexicon, classes, options);
+    AddPagesAndQuestions(model, lexicon, classes);
     AddParadigms(model, lexicon, classes, options);
     if (options.joinsWithHyphen) {
         model.AddCompositeRule({.name = u"Hyphen", .linkingLetter = u'-'});

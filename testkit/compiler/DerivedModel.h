@@ -6,8 +6,8 @@
 
 namespace TestKit {
 
-/// Adds the grammar, a paradigm for each class, and the composite rules to a new model. Notes in the classes
-/// what they became.
+/// Adds the grammar, a paradigm for each class, the pages and the composite rules to a new model. Notes in
+/// the classes what they became.
 void DeriveModel(CModelWriter& model, const CLexicon& lexicon, std::vector<CWordClass>& classes,
                  const CCompilerOptions& options);
 

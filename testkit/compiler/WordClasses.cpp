@@ -111,6 +111,33 @@ CSkippedLexeme DescribeSkipped(const CLexicon& lexicon, const CLexicon::CLexeme&
     return {lexeme.lemma, lexicon.GetPartOfSpeechName(lexeme.partOfSpeech), reason};
 }
 
+CLexicon::TValue FindLexemeValue(const CLexicon& lexicon, const CPattern& pattern)
+{
+    CLexicon::TValue common = lexicon.GetValues()[pattern.branches.front().cells.front().valueId];
+    for (const CBranch& branch : pattern.branches) {
+        for (const CCell& cell : branch.cells) {
+            KeepCommonGrammemes(common, lexicon.GetValues()[cell.valueId]);
+        }
+    }
+    return common;
+}
+
+void KeepCommonGrammemes(CLexicon::TValue& value, const CLexicon::TValue& other)
+{
+    std::ranges::transform(value, other, value.begin(),
+                           [](uint8_t own, uint8_t others) { return own == others ? own : uint8_t{0}; });
+}
+
+CLexicon::TValue RemoveLexemeValue(CLexicon::TValue value, const CLexicon::TValue& lexemeValue)
+{
+    for (size_t category = Morphology::GrammaticalTypeCategory; category < value.size(); category++) {
+        if (lexemeValue[category] != 0) {
+            value[category] = 0;
+        }
+    }
+    return value;
+}
+
 int16_t ToStoredQuality(double weight)
 {
     return static_cast<int16_t>(std::clamp<int>(QualityToCompact(weight), MinCompactQuality + 1, INT16_MAX));
