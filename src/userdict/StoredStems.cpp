@@ -41,7 +41,7 @@ CFittedStems FitToModel(const ILoadedStemDictionary& dictionary, const CMorpholo
     Vexo::CArray<CStem> remade;
     ForEachStem(dictionary.GetDictionary(), [&](const CStem& stem) {
         if (canRemakeWords && stem.attributes.paradigmId == CStemAttributes::NoParadigm &&
-            GenerateUserWordStems(stem, model, remade) == TRejectionReason::None) {
+            GenerateUserWordStems(stem, model, remade) == TRejectionReason::None && !remade.IsEmpty()) {
             for (const CStem& newStem : remade) {
                 usable.Add(newStem);
             }

@@ -9,6 +9,7 @@
 #include "model/LanguageModel.h"
 #include "text/Normalization.h"
 #include "ulmar/Unicode.h"
+#include "userdict/export/StemWords.h"
 
 #include <algorithm>
 
@@ -42,16 +43,20 @@ CCaseModeAndMask GetCaseOfWord(std::u16string_view word, const CWordConversion& 
     return pattern.GetCaseModeAndMask();
 }
 
-void AddWordStem(const CStem& stem, TConversionOption option, CSourceBuffer& buffer)
+/// The word as a stem without a paradigm. No model could take a word that this rejects.
+TRejectionReason MakePlainStem(const CUserWord& word, const CWordConversion& conversion, CStem& plain)
 {
-    const TCaseMode mode = stem.attributes.caseMode;
-    if (option == TConversionOption::AlsoLowerCase &&
-        (mode == TCaseMode::AllUpper || mode == TCaseMode::Explicit)) {
-        CStem lowerCase = stem;
-        lowerCase.attributes.SetKind(TCaseMode::Lower);
-        buffer.Add(lowerCase);
+    plain.text = GetStemText(word.word, conversion.language);
+    if (plain.text.IsEmpty() || plain.text.View().find(u'\0') != std::u16string_view::npos) {
+        return TRejectionReason::Unusable;
     }
-    buffer.Add(stem);
+    if (plain.text.Length() > MaxWordLength) {
+        return TRejectionReason::TooLong;
+    }
+    const CCaseModeAndMask wordCase = GetCaseOfWord(word.word, conversion);
+    plain.attributes.SetKind(wordCase.mode, wordCase.mask);
+    plain.attributes.confidence = CStemAttributesStorage::RoundConfidence(word.confidence);
+    return TRejectionReason::None;
 }
 
 bool IsTooLong(const CStem& stem)
@@ -59,14 +64,40 @@ bool IsTooLong(const CStem& stem)
     return stem.text.Length() > MaxStemLength;
 }
 
-bool IsLemmaSpelledAs(const CDictionaryForm& form, std::u16string_view word, TLanguageId language)
+TRejectionReason GenerateStems(const CStem& plain, const CMorphologicalLanguageModel* model,
+                               Vexo::CArray<CStem>& stems)
+{
+    if (model != nullptr) {
+        return GenerateUserWordStems(plain, *model, stems);
+    }
+    stems.Add(plain);
+    return IsTooLong(plain) ? TRejectionReason::TooLong : TRejectionReason::None;
+}
+
+void AddWordStems(const Vexo::CArray<CStem>& stems, TConversionOption option, CSourceBuffer& buffer)
+{
+    for (const CStem& stem : stems) {
+        const TCaseMode mode = stem.attributes.caseMode;
+        if (option == TConversionOption::AlsoLowerCase &&
+            (mode == TCaseMode::AllUpper || mode == TCaseMode::Explicit)) {
+            CStem lowerCase = stem;
+            lowerCase.attributes.SetKind(TCaseMode::Lower);
+            buffer.Add(lowerCase);
+        }
+        buffer.Add(stem);
+    }
+}
+
+bool IsLemmaSpelledAs(const CDictionaryForm& form, std::u16string_view word, const CLanguageData& data)
 {
     if (!form.IsLemmaForm()) {
         return false;
     }
     Vexo::CTextBuffer spelling;
     Vexo::Assert(form.GetTextInCaseType(TCaseType::Normal, spelling));
-    return ComposeForHost(spelling, language) == word;
+    // The form spells a capital sharp s as "SS", but the word is added and listed with that letter.
+    return ComposeForHost(spelling, data.GetLanguage()) == word ||
+           BuildWordText(form.GetStem(), data, form.GetEndingId()) == word;
 }
 
 /// Adds the stem of a lemma form, and those of its paradigm's other rules.
@@ -114,29 +145,29 @@ TRejectionReason GenerateUserWordStems(const CStem& word, const CMorphologicalLa
 TRejectionReason WordToStems(const CUserWord& word, const CWordConversion& conversion, CSourceBuffer& buffer)
 {
     CStem plain;
-    plain.text = GetStemText(word.word, conversion.language);
-    if (plain.text.IsEmpty() || plain.text.View().find(u'\0') != std::u16string_view::npos) {
-        return TRejectionReason::Unusable;
-    }
-    if (plain.text.Length() > MaxWordLength || (conversion.model == nullptr && IsTooLong(plain))) {
-        return TRejectionReason::TooLong;
-    }
-    const CCaseModeAndMask wordCase = GetCaseOfWord(word.word, conversion);
-    plain.attributes.SetKind(wordCase.mode, wordCase.mask);
-    plain.attributes.confidence = CStemAttributesStorage::RoundConfidence(word.confidence);
-
-    if (conversion.model == nullptr) {
-        AddWordStem(plain, conversion.option, buffer);
-        return TRejectionReason::None;
-    }
     Vexo::CArray<CStem> stems;
-    const TRejectionReason reason = GenerateUserWordStems(plain, *conversion.model, stems);
+    TRejectionReason reason = MakePlainStem(word, conversion, plain);
     if (reason == TRejectionReason::None) {
-        for (const CStem& stem : stems) {
-            AddWordStem(stem, conversion.option, buffer);
-        }
+        reason = GenerateStems(plain, conversion.model, stems);
+    }
+    if (reason == TRejectionReason::None) {
+        AddWordStems(stems, conversion.option, buffer);
     }
     return reason;
+}
+
+void StoredWordToStems(const CUserWord& word, const CWordConversion& conversion, CSourceBuffer& buffer)
+{
+    CStem plain;
+    if (MakePlainStem(word, conversion, plain) != TRejectionReason::None) {
+        return;
+    }
+    Vexo::CArray<CStem> stems;
+    if (GenerateStems(plain, conversion.model, stems) != TRejectionReason::None || stems.IsEmpty()) {
+        stems.DeleteAll();
+        stems.Add(plain);
+    }
+    AddWordStems(stems, conversion.option, buffer);
 }
 
 Vexo::CPtr<CSortedStream> CWordsToStemsConverter::ConvertWords(IEnumWordForms& words,
@@ -210,7 +241,7 @@ void CWordsToStemsConverter::CollectWordFormStems(std::u16string_view word, cons
     CDictionaryFormMorphoAnalyser(prepared, {}).AnalyseInDictionary(dictionary, forms);
     for (const Vexo::CPtr<IForm>& found : forms) {
         const CDictionaryForm& form = *CInternalForm::Of(found.Get()).AsDictionaryForm();
-        if (IsLemmaSpelledAs(form, word, data.GetLanguage())) {
+        if (IsLemmaSpelledAs(form, word, data)) {
             AddLexemeOfLemmaForm(form, data, buffer);
         }
     }

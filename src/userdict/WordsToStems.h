@@ -23,6 +23,10 @@ struct CWordConversion {
 /// class that a dictionary keeps, so a new stem equals its stored self.
 TRejectionReason WordToStems(const CUserWord& word, const CWordConversion& conversion, CSourceBuffer& buffer);
 
+/// For a word that the dictionary holds already. One that gets no stem here becomes a stem without a
+/// paradigm, as another model may take it; only what no model could take is left out.
+void StoredWordToStems(const CUserWord& word, const CWordConversion& conversion, CSourceBuffer& buffer);
+
 /// Replaces `stems` by those that the model's paradigm of user words makes of a stem without a paradigm.
 TRejectionReason GenerateUserWordStems(const CStem& word, const CMorphologicalLanguageModel& model,
                                        Vexo::CArray<CStem>& stems);

@@ -130,6 +130,8 @@ TEST_F(CEditTest, OddWordsSurviveEveryRewrite)
     AddTo(*language, {"x"});
     AddTo(*language, {"y"});
     EXPECT_EQ(ListWords(*Open()), With(first, {"x", "y"}));
+    language->RemoveWordForms(*WordsOf(first));
+    EXPECT_EQ(ListWords(*language), (TWordSet{"x", "y"}));
 }
 
 TEST_F(CEditTest, AWordHasOneRecordForEachConfidenceClass)
@@ -155,6 +157,8 @@ TEST_F(CEditTest, TheOptionOfAnArchiveDecidesTheLetterCase)
     Build({"NATO", "Oslo"}, TUserDictionaryForm::Archive, TConversionOption::AlsoLowerCase);
     AddTo(*Open(), {"iPod"});
     EXPECT_EQ(ListWords(*Open()), (TWordSet{"NATO", "nato", "Oslo", "iPod", "ipod"}));
+    Open()->RemoveWordForms(*WordsOf({"iPod", "ipod"}));
+    EXPECT_EQ(ListWords(*Open()), (TWordSet{"NATO", "nato", "Oslo"}));
 }
 
 TEST_F(CEditTest, WordsThatCannotBeStoredAreReportedAndTheOthersKept)
@@ -236,6 +240,37 @@ TEST_F(CEditTest, ACompiledFileKeepsItsWordsUnderAnyModel)
     dataPath = english;
     EXPECT_THAT(ListWords(*Open()), testing::IsSupersetOf({"Zorba", "plain", "blorfy"}));
     EXPECT_EQ(LexemesOf(*Open(), u"blorfied").Size(), 1);
+}
+
+TEST_F(CEditTest, WordsThatTheModelRefusesOutliveItsUpdates)
+{
+    const Vexo::CUnicodeString english = dataPath;
+    UseLanguageWithInflectedUserWords();
+    const Vexo::CUnicodeString choosy = dataPath;
+    const auto listInEnglish = [&] {
+        dataPath = english;
+        const TWordSet words = ListWords(*Open());
+        dataPath = choosy;
+        return words;
+    };
+    folder.Write(u"user.kyx",
+                 TestKit::WriteOldDictionary(OldFormat::Header422, languageId, {{7, {{.text = u"old"}}}}));
+    AddTo(*Open(), {"zorba"});
+    EXPECT_EQ(listInEnglish(), (TWordSet{"old", "zorba"}));
+
+    Build({"NATO", "etc..", "zorba", "\u064Ez", std::string(80, 'x')});
+    const auto language = Open();
+    AddTo(*language, {"blorfa"});
+    language->RemoveWordForms(*WordsOf({"zorba"}));
+    EXPECT_EQ(listInEnglish(), (TWordSet{"NATO", "etc.", "blorfa"}));
+
+    language->AddLexemes(LexemesOf(*language, u"cats"));
+    EXPECT_EQ(GetDictionaryFileKind(path), TDictionaryFileKind::Compiled);
+    EXPECT_TRUE(LexemesOf(*language, u"NATO").IsEmpty());
+    EXPECT_THAT(listInEnglish(), testing::IsSupersetOf({"NATO", "etc."}));
+
+    language->ClearUserDictionary();
+    EXPECT_EQ(listInEnglish(), TWordSet{});
 }
 
 TEST_F(CEditTest, AnOldFileIsReloadedWhenItChangesAndBecomesAnArchive)

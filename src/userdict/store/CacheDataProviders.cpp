@@ -30,7 +30,7 @@ void CWordsCacheDataProvider::WriteData(Vexo::CBaseFile& target) const
 
 bool CWordsCacheDataProvider::Accepts(const CMappedKyx& copy) const
 {
-    // The next update writes these stems back, so the damage of a copy must not pass unseen.
+    // Readers trust what is loaded, and an update writes it back if the dictionary's file has been deleted.
     copy.Verify();
     const CMorphologicalLanguageModel* const model = conversion.model;
     CContentDigest digest(conversion.language);

@@ -36,6 +36,23 @@ TDictionaryFileKind ReadFileKind(Vexo::CFile& file)
     Vexo::GenerateCheck(ERR_LC_INVALID_DICTIONARY_FILE, file.GetFileName());
 }
 
+COldDictionary ReadOldFile(Vexo::CFile& file)
+{
+    Vexo::CMemoryFile copy;
+    file.SeekToBegin();
+    file.CopyTo(copy);
+    return ReadOldDictionary(copy.Bytes(), file.GetFileName());
+}
+
+Vexo::CPtr<CSortedStream> ConvertStoredWords(IEnumWordForms& words, const CWordConversion& conversion)
+{
+    CSourceBuffer buffer(TDuplicates::Drop);
+    for (CUserWord word; words.GetNext(word);) {
+        StoredWordToStems(word, conversion, buffer);
+    }
+    return buffer.Finish();
+}
+
 int64_t CountWords(IEnumWordForms& words)
 {
     int64_t count = 0;
@@ -172,10 +189,7 @@ CExtDictionaryManager::LoadCompiled(Vexo::CFile& file, const TDigest& fileDigest
 
 Vexo::CPtr<const CMappedKyx> CExtDictionaryManager::LoadOldFormat(Vexo::CFile& file, const TDigest& key) const
 {
-    Vexo::CMemoryFile copy;
-    file.SeekToBegin();
-    file.CopyTo(copy);
-    const COldDictionary old = ReadOldDictionary(copy.Bytes(), path);
+    const COldDictionary old = ReadOldFile(file);
     return cache.GetDictionary(
         key, CountWords(*old.words),
         CWordsCacheDataProvider(*old.words, {old.language, old.conversionOption, model}));
@@ -190,6 +204,18 @@ void CExtDictionaryManager::MakeCurrent(CVersion version, TDictionaryFileKind ki
     language = current.dictionary->GetHeader().language;
     conversionOption = static_cast<TConversionOption>(current.dictionary->GetHeader().conversionOption);
     state = kind;
+}
+
+/// From the words themselves: their compiled copy lacks those that the model refuses, and may have been
+/// damaged in the cache.
+Vexo::CPtr<CSortedStream> CExtDictionaryManager::ReadStemsOfWordFile() const
+{
+    Vexo::CFile file(path, Vexo::TFileMode::Read);
+    const CWordConversion conversion{language, conversionOption, model};
+    if (ReadFileKind(file) == TDictionaryFileKind::Archive) {
+        return ConvertStoredWords(*Vexo::MakePtr<CExtDictionaryArchive>(file), conversion);
+    }
+    return ConvertStoredWords(*ReadOldFile(file).words, conversion);
 }
 
 /// A compiled file stays compiled. Any other becomes an archive, unless that would lose a paradigm.
@@ -226,6 +252,9 @@ CExtDictionaryManager::CWriteLock::CWriteLock(CExtDictionaryManager& manager)
 
 Vexo::CPtr<CSortedStream> CExtDictionaryManager::CWriteLock::ReadStems() const
 {
+    if (manager.state == TDictionaryFileKind::Archive || manager.state == TDictionaryFileKind::OldFormat) {
+        return manager.ReadStemsOfWordFile();
+    }
     CSourceBuffer buffer(TDuplicates::Drop);
     if (manager.current.dictionary) {
         CollectStems(*manager.current.dictionary, buffer);

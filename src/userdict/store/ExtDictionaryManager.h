@@ -55,6 +55,7 @@ private:
     CVersion LoadCompiled(Vexo::CFile& file, const TDigest& fileDigest, const TDigest& key) const;
     Vexo::CPtr<const CMappedKyx> LoadOldFormat(Vexo::CFile& file, const TDigest& key) const;
     void MakeCurrent(CVersion version, TDictionaryFileKind kind);
+    Vexo::CPtr<CSortedStream> ReadStemsOfWordFile() const;
     TDictionaryFileKind WriteDictionaryFile(CSortedStream& stems, Vexo::CFile& target) const;
 };
 
