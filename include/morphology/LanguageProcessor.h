@@ -218,7 +218,8 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     virtual void AddWords(IEnumWordForms& words, TConversionOption option,
                           IRejectedWordCallback* callback = nullptr) = 0;
     /// Adds words with all their forms, as guessing and the paradigm builder give them; compounds and the
-    /// lexemes of other languages are skipped. The file is then tied to this language model.
+    /// lexemes of other languages are skipped. The file is then tied to this language model. A bare
+    /// guess keeps its confidence of 0: its forms are analysed, but do not pass `CheckWord`.
     virtual void AddLexemes(const TLexemeArray& lexemes) = 0;
     /// Removes the entries that have these words as their lemmas.
     virtual void RemoveWordForms(IEnumWordForms& words) = 0;

@@ -129,6 +129,15 @@ void CDictionaryLexeme::SetCaseMode(TCaseMode mode)
     }
 }
 
+void CDictionaryLexeme::SetConfidence(int confidence)
+{
+    PrepareParadigmStems();
+    currentStem.attributes.confidence = confidence;
+    for (CStem& stem : stems) {
+        stem.attributes.confidence = confidence;
+    }
+}
+
 // The lemma
 
 int CDictionaryLexeme::GetLemmaEndingId() const

@@ -33,6 +33,8 @@ public:
     std::span<const CStem> PrepareParadigmStems() const;
     /// Gives all stems a case mode that needs no mask. Forms made earlier keep theirs.
     void SetCaseMode(TCaseMode mode);
+    /// Likewise gives all stems a confidence.
+    void SetConfidence(int confidence);
 
     int GetParadigmId() const override { return currentStem.attributes.paradigmId; }
     CGrammarValue GetLexemeGrammarValue() const override;

@@ -5,6 +5,7 @@
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
 #include "model/TemplatesList.h"
+#include "morphology/UserDictionary.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace Morphology {
 namespace {
 
 constexpr int MinGuessedStemLength = 1;
+/// A guess has no confidence, so the word check would reject the very word that the user has just added.
+constexpr int CandidateConfidence = CUserWord::DefaultConfidence;
 
 /// Korean stays in jamo.
 Vexo::CTextBuffer SpellWrittenWord(const CPreparedWord& word, TCaseMode caseMode)
@@ -52,6 +55,7 @@ TCandidates GuessCandidates(const CPreparedWord& word)
     TCandidates candidates;
     for (const auto& lexeme : lexemes) {
         candidates.emplace_back(Vexo::CheckedCast<CDictionaryLexeme>(lexeme.Get()));
+        candidates.back()->SetConfidence(CandidateConfidence);
     }
     return candidates;
 }
@@ -65,7 +69,7 @@ Vexo::CPtr<CDictionaryLexeme> CreateInvariableLexeme(const CPreparedWord& word, 
     CFormCase pattern;
     pattern.InitFromWord(SpellWrittenWord(word, caseMode).View().substr(0, MaxWordLength));
     const auto [mode, mask] = pattern.GetCaseModeAndMask();
-    CStemAttributes attributes;
+    CStemAttributes attributes{.confidence = CandidateConfidence};
     attributes.SetKind(mode, mask);
 
     Vexo::CArray<CStem> stems;

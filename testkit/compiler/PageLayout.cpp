@@ -87,22 +87,23 @@ class CTableMaker {
 public:
     CTableMaker(const CLexicon& lexicon, const std::vector<TValue>& cells) : lexicon(lexicon), cells(cells) {}
 
-    /// The cells that make no table of two columns come first, as a list.
+    /// The cells that make no table of two columns make a list, which leads if it has the first cell.
     std::vector<CTable> MakeTables() const
     {
         std::vector<CTable> tables;
-        std::set<int> listed;
+        std::map<int, std::u16string> listed;
         for (const std::vector<CRow>& rows : GroupRows(MakeRows())) {
             if (CollectColumns(rows).size() > 1) {
                 tables.push_back(MakeTable(rows));
                 continue;
             }
             for (const CRow& row : rows) {
-                listed.insert(row.slots.begin()->second);
+                const auto& [column, slot] = *row.slots.begin();
+                listed[slot] = Vexo::Trimmed(GetName(row.heading) + u' ' + GetName(column));
             }
         }
         if (!listed.empty()) {
-            tables.insert(tables.begin(), MakeList(listed));
+            tables.insert(listed.contains(0) ? tables.begin() : tables.end(), MakeList(listed));
         }
         return tables;
     }
@@ -152,10 +153,10 @@ private:
         return rows;
     }
 
-    /// What all the rows say goes into the caption.
+    /// What several rows all say goes into the caption.
     CTable MakeTable(const std::vector<CRow>& rows) const
     {
-        TValue common = rows.front().heading;
+        TValue common = rows.size() > 1 ? rows.front().heading : TValue(cells.front().size());
         for (const CRow& row : rows) {
             KeepCommonGrammemes(common, row.heading);
         }
@@ -175,14 +176,12 @@ private:
         return table;
     }
 
-    CTable MakeList(const std::set<int>& slots) const
+    static CTable MakeList(const std::map<int, std::u16string>& namesBySlot)
     {
         CTable table;
         table.columnNames.emplace_back();
-        for (const int slot : slots) {
-            TValue heading = cells[slot];
-            heading[PartOfSpeechCategory] = 0;
-            table.rowNames.push_back(GetName(heading));
+        for (const auto& [slot, name] : namesBySlot) {
+            table.rowNames.push_back(name);
             table.slots.push_back({GetSlotText(slot)});
         }
         return table;

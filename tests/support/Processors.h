@@ -19,6 +19,8 @@ struct CTestLanguage {
     {
         Open(folder.Write(u"language.kyz", file.Build()));
     }
+    /// A file that is there already.
+    explicit CTestLanguage(std::u16string_view path) { Open(path); }
 
     Morphology::ILanguageProcessor* operator->() const { return processor.Get(); }
     Morphology::ILanguageProcessor& operator*() const { return *processor; }
