@@ -282,7 +282,8 @@ public:
     /// The index among the root letters, or `Vexo::NotFound`.
     int FindRootLetter(char16_t letter) const
     {
-        if (const int hint = rootHints[letter % RootHintCount]; hint < root.Size() && root.letters[hint] == letter) {
+        if (const int hint = rootHints[letter % RootHintCount];
+            hint < root.Size() && root.letters[hint] == letter) {
             return hint;
         }
         const int index = root.LowerBound(letter);

@@ -46,7 +46,8 @@ TVariantFlags GetAlphabetFlags(std::u16string_view text, TLanguageId language)
 
 TVariantFlags GetAlphabetFlags(std::u16string_view text, const CLanguageData& data)
 {
-    if (data.GetLanguage() == Ulmar::Languages::None || data.GetSpecialLetters().GetLanguageAlphabet().ContainsAll(text)) {
+    if (data.GetLanguage() == Ulmar::Languages::None ||
+        data.GetSpecialLetters().GetLanguageAlphabet().ContainsAll(text)) {
         return {};
     }
     return TVariantFlag::OutsideAlphabet;

@@ -25,11 +25,13 @@ CSpecialLettersCache& GetCache()
 } // namespace
 
 CSpecialLetters::CSpecialLetters(TLanguageId language, const Vexo::CUnicodeSet& alphabet)
-    : language(language), letters(Ulmar::CLetterTable::Of(language)), languageAlphabet(Ulmar::Languages::GetAlphabet(language)), alphabet(alphabet)
+    : language(language),
+      letters(Ulmar::CLetterTable::Of(language)),
+      languageAlphabet(Ulmar::Languages::GetAlphabet(language)),
+      alphabet(alphabet)
 {
     if (Ulmar::Languages::IsValidId(language)) {
-        hasArabicVowels =
-            languageAlphabet.Intersects(Ulmar::LettersSets::ArabicVowels());
+        hasArabicVowels = languageAlphabet.Intersects(Ulmar::LettersSets::ArabicVowels());
         BuildCompoundLetters();
         BuildLettersWithVariants();
     }

@@ -121,7 +121,8 @@ TEST(WordCheck, TheVerdictIsTheSameWithAndWithoutTheWeight)
 {
     CModelWriter model = MakeModel();
     const int rarePlural = model.AddParadigm(
-        {.name = u"rare", .value = u"Noun",
+        {.name = u"rare",
+         .value = u"Noun",
          .rules = {{.inflexions = {{u"", u"Singular"}, {u"s", u"Plural", TInflexionFlag::Rare}}}}});
     CLanguageFileWriter file = MakeFile(model, CasedWords);
     file.AddLexeme(u"Bill", Name, {.confidence = 200});
@@ -136,9 +137,11 @@ TEST(WordCheck, TheVerdictIsTheSameWithAndWithoutTheWeight)
     file.AddLexeme(u"doubtful", Cat, {.confidence = 0});
     const CAnalysedLanguage english(file);
 
-    for (const auto* const word : {u"bill", u"Bill", u"BILL", u"bIll", u"bills", u"billed", u"billeth", u"iPod", u"ipod",
-                                   u"cafe", u"'twas", u"b52", u"doubtful", u"paris", u"NATOs", u"dog"}) {
-        for (const TAnalysisFlags flags : {TAnalysisFlags(), {StrictCase}, {AllowMarkedValues}, {NoDictionaryForms}}) {
+    for (const auto* const word :
+         {u"bill", u"Bill", u"BILL", u"bIll", u"bills", u"billed", u"billeth", u"iPod", u"ipod", u"cafe",
+          u"'twas", u"b52", u"doubtful", u"paris", u"NATOs", u"dog"}) {
+        for (const TAnalysisFlags flags :
+             {TAnalysisFlags(), {StrictCase}, {AllowMarkedValues}, {NoDictionaryForms}}) {
             const CWordCheckResult plain = english.Check(word, flags);
             const CWordCheckResult weighed = english.Check(word, flags.With(ReportWeight));
             EXPECT_EQ(std::tie(plain.status, plain.flags, plain.confidence),
