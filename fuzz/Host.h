@@ -21,6 +21,15 @@ private:
     CHost();
 };
 
+/// While one exists, the engine reads a damaged file. Where the parts of such a file are well formed but
+/// contradict each other, the engine raises an internal error; with sound files that is a finding.
+struct CDamagedFileScope {
+    static inline bool isOpen = false;
+
+    CDamagedFileScope() { isOpen = true; }
+    ~CDamagedFileScope() { isOpen = false; }
+};
+
 /// Runs `action`, which may refuse its input with an error that is meant for a user.
 template<class TAction>
 void Attempt(TAction&& action)
@@ -29,6 +38,10 @@ void Attempt(TAction&& action)
         action();
     } catch (const Vexo::CCheckException&) {
     } catch (const Vexo::CFileException&) {
+    } catch (const Vexo::CInternalError&) {
+        if (!CDamagedFileScope::isOpen) {
+            throw;
+        }
     }
 }
 

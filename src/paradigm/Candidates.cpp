@@ -73,7 +73,9 @@ Vexo::CPtr<CDictionaryLexeme> CreateInvariableLexeme(const CPreparedWord& word, 
     attributes.SetKind(mode, mask);
 
     Vexo::CArray<CStem> stems;
-    Vexo::Assert(paradigm.GenerateForms(word.GetLowerCase(), attributes, nullptr, stems));
+    if (!paradigm.GenerateForms(word.GetLowerCase(), attributes, nullptr, stems)) {
+        return nullptr;
+    }
     return Vexo::MakePtr<CDictionaryLexeme>(word.GetLanguageData(), std::move(stems), TVariantFlags(),
                                             TAnalysisFlags());
 }

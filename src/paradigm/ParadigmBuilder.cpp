@@ -161,6 +161,13 @@ Vexo::CUnicodeString CParadigmBuilder::GetWrittenWord() const
     return ComposeForHost(word.GetWritten(), word.GetLanguage());
 }
 
+/// None for a word that the language cannot store.
+TCandidates CParadigmBuilder::GetInvariableCandidates() const
+{
+    const Vexo::CPtr<CDictionaryLexeme> lexeme = CreateInvariableLexeme(word, chosenCaseMode);
+    return lexeme ? TCandidates{lexeme} : TCandidates();
+}
+
 void CParadigmBuilder::PruneCandidates(TCandidates& candidates) const
 {
     const Vexo::CUnicodeString written = GetWrittenWord();
@@ -265,12 +272,15 @@ void CParadigmBuilder::AddPartOfSpeechOption(CStep& step, const Vexo::CMessage& 
     }
     TCandidates candidates;
     if (value == invariableValue) {
-        candidates.push_back(CreateInvariableLexeme(word, chosenCaseMode));
+        candidates = GetInvariableCandidates();
     } else {
         std::ranges::copy_if(step.candidates, std::back_inserter(candidates),
                              [&value](const auto& candidate) {
                                  return GetParadigmValue(*candidate).MatchesExactly(value.GetPacked());
                              });
+    }
+    if (candidates.empty()) {
+        return;
     }
     step.AddOption({.text = name.UnicodeStr(),
                     .summaryLine = MSG_LC_PART_OF_SPEECH.SubstParam({name.UnicodeStr().View()}),
@@ -363,9 +373,11 @@ void CParadigmBuilder::FillCannotBuildStep(CStep& step) const
 {
     step.kind = TParadigmStepKind::CannotBuild;
     step.question = MSG_LC_CANT_BUILD_PARADIGM.UnicodeStr();
-    step.AddOption({.text = MSG_LC_ADD_AS_INFLEXIBLE.UnicodeStr(),
-                    .nextKind = TParadigmStepKind::DuplicateCheck,
-                    .candidates = {CreateInvariableLexeme(word, chosenCaseMode)}});
+    if (TCandidates invariable = GetInvariableCandidates(); !invariable.empty()) {
+        step.AddOption({.text = MSG_LC_ADD_AS_INFLEXIBLE.UnicodeStr(),
+                        .nextKind = TParadigmStepKind::DuplicateCheck,
+                        .candidates = std::move(invariable)});
+    }
     AddBeginOption(step);
 }
 

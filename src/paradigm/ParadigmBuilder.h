@@ -47,6 +47,7 @@ private:
     void ApplyOption(const CParadigmOption& option);
 
     Vexo::CUnicodeString GetWrittenWord() const;
+    TCandidates GetInvariableCandidates() const;
     void PruneCandidates(TCandidates& candidates) const;
     bool HasCandidateWithPartOfSpeech(const CStep& step, const CGrammarValue& value) const;
 
