@@ -72,7 +72,8 @@ void ExerciseRecognition(std::span<const Vexo::CPtr<ILanguageProcessor>> languag
         requestWords.push_back({positions[i]});
     }
 
-    const CRecognitionRequest request{languagePointers, cache.Get(), TRecognitionRequestFlags::FromBits(bits), requestWords};
+    const CRecognitionRequest request{languagePointers, cache.Get(), TRecognitionRequestFlags::FromBits(bits),
+                                      requestWords};
     CResults results;
     Attempt([&] { processor.ProcessWordRequest(&request, &results); });
     Attempt([&] { processor.ProcessTemplateRequest(&request, &results); });

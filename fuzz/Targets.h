@@ -24,6 +24,7 @@ extern const CTarget Texts;
 extern const CTarget Words;
 extern const CTarget Recognition;
 
-inline constexpr const CTarget* Targets[] = {&LanguageFile, &UserDictionary, &CacheIndex, &Texts, &Words, &Recognition};
+inline constexpr const CTarget* Targets[] = {&LanguageFile, &UserDictionary, &CacheIndex,
+                                             &Texts,        &Words,          &Recognition};
 
 } // namespace Fuzz

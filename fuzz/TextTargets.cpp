@@ -23,7 +23,10 @@ constexpr char16_t WordSeparator = u'\n';
 
 TestKit::TBytes MakeQuestion(size_t language, std::u16string_view text)
 {
-    return TestKit::CByteWriter().Append<CQuestion>({.language = static_cast<uint16_t>(language)}).AppendText(text).Bytes();
+    return TestKit::CByteWriter()
+        .Append<CQuestion>({.language = static_cast<uint16_t>(language)})
+        .AppendText(text)
+        .Bytes();
 }
 
 void RunWords(TInput input)
@@ -38,7 +41,10 @@ void RunWords(TInput input)
 
     Vexo::CMap<Vexo::CUnicodeString, int> suggestions;
     if (question.secondLanguage == 1) {
-        Attempt([&] { host.engine->SuggestByWordForms(language->GetLanguage(), word, {word + u"s", u"cat"}, suggestions); });
+        Attempt([&] {
+            host.engine->SuggestByWordForms(language->GetLanguage(), word, {word + u"s", u"cat"},
+                                            suggestions);
+        });
     }
 }
 
@@ -84,7 +90,8 @@ void RunRecognition(TInput input)
 TSeeds MakeLattices()
 {
     using namespace Ulmar::Symbols;
-    TSeeds seeds{MakeQuestion(0, std::u16string{u'c', u'|', Unknown, u'|', Carry, u'|', NewLine, u'|', u't', u'l'})};
+    TSeeds seeds{
+        MakeQuestion(0, std::u16string{u'c', u'|', Unknown, u'|', Carry, u'|', NewLine, u'|', u't', u'l'})};
     for (size_t language = 0; language < GetTinyLanguages().size(); ++language) {
         for (const std::u16string_view word : GetTinyLanguages()[language].words) {
             std::u16string text;

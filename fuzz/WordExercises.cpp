@@ -94,7 +94,9 @@ void ExerciseAnalysis(const ILanguageProcessor& language, std::u16string_view wo
     AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.Lemmatize(word, flags, lexemes); });
     AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.GetLexemes(word, flags, lexemes); });
     AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.PseudoLemmatize(word, flags, lexemes); });
-    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.GetLexemesWithGrammarValue(word, nullptr, flags, lexemes); });
+    AttemptLexemes(word, [&](TLexemeArray& lexemes) {
+        language.GetLexemesWithGrammarValue(word, nullptr, flags, lexemes);
+    });
     Attempt([&] { language.CheckWordTrigrams(word); });
 }
 
@@ -112,7 +114,8 @@ void ExerciseCompounds(const ILanguageProcessor& language, std::u16string_view w
         for (const CFormPart& part : FirstFew(parts)) {
             language.BuildCompoundFormsFromPart(part, forms);
             if (part.left && part.right) {
-                language.CheckCompoundParts(word, part.left.Get(), word, part.right.Get(), part.linkingLetter);
+                language.CheckCompoundParts(word, part.left.Get(), word, part.right.Get(),
+                                            part.linkingLetter);
                 language.BuildCompoundForms(*part.left, *part.right, forms);
             }
         }
@@ -126,10 +129,12 @@ void ExerciseCorrections(const ILanguageProcessor& language, std::u16string_view
     Vexo::CArray<Vexo::CPtr<IGrammarValue>> values;
     Attempt([&] { language.CorrectMisprints(word, words, &values); });
     Attempt([&] {
-        language.SuggestWordsWithTimeLimit(word, TSuggestFlags::FromBits(bits), MaxSuggestions, words, &prices,
-                                           SuggestionMilliseconds);
+        language.SuggestWordsWithTimeLimit(word, TSuggestFlags::FromBits(bits), MaxSuggestions, words,
+                                           &prices, SuggestionMilliseconds);
     });
-    Attempt([&] { language.GetSuggestions(word, TOldSuggestFlags::FromBits(bits), MaxSuggestions, words, &prices); });
+    Attempt([&] {
+        language.GetSuggestions(word, TOldSuggestFlags::FromBits(bits), MaxSuggestions, words, &prices);
+    });
 }
 
 std::vector<std::u16string_view> FindLinks(std::u16string_view page)
@@ -200,7 +205,9 @@ void ExerciseWholeLanguage(const ILanguageProcessor& language)
         language.CreateGrammemeSet()->GetText();
     });
     Attempt([&] { language.EnumerateLexemes(*language.CreateGrammemeTemplate(), sink); });
-    Attempt([&] { language.ExportAllForms(CHost::Get().folder.Path(u"forms.txt"), TAllFormsMode::FormsWithGrammar, {0}); });
+    Attempt([&] {
+        language.ExportAllForms(CHost::Get().folder.Path(u"forms.txt"), TAllFormsMode::FormsWithGrammar, {0});
+    });
     Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Fast); });
     Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Full); });
 }

@@ -1,5 +1,5 @@
-// The libFuzzer program. FUZZ_TARGET names the target; with FUZZ_SEEDS it first writes the target's seeds into
-// that folder.
+// The libFuzzer program. FUZZ_TARGET names the target; with FUZZ_SEEDS it first writes the target's seeds
+// into that folder.
 #include "fuzz/Targets.h"
 
 #include <algorithm>
@@ -28,7 +28,8 @@ void WriteSeeds(const std::string& folder)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     const char* const name = std::getenv("FUZZ_TARGET");
-    const auto* const found = std::ranges::find(Fuzz::Targets, name != nullptr ? name : "", &Fuzz::CTarget::name);
+    const auto* const found =
+        std::ranges::find(Fuzz::Targets, name != nullptr ? name : "", &Fuzz::CTarget::name);
     if (found == std::end(Fuzz::Targets)) {
         std::cerr << "Set FUZZ_TARGET to the name of a target.\n";
         std::exit(EXIT_FAILURE);

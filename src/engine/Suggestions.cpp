@@ -59,9 +59,9 @@ void CLanguageProcessor::SuggestWords(std::u16string_view word, TSuggestFlags fl
     SuggestWordsWithTimeLimit(word, flags, maxCount, suggestions, prices, /*milliseconds=*/0);
 }
 
-void CLanguageProcessor::SuggestWordsWithTimeLimit(std::u16string_view word, TSuggestFlags flags, int maxCount,
-                                                   TStringArray& suggestions, Vexo::CArray<int>* prices,
-                                                   uint32_t milliseconds) const
+void CLanguageProcessor::SuggestWordsWithTimeLimit(std::u16string_view word, TSuggestFlags flags,
+                                                   int maxCount, TStringArray& suggestions,
+                                                   Vexo::CArray<int>* prices, uint32_t milliseconds) const
 {
     Vexo::CArray<CSuggestion> found;
     if (HasSuggestions(*data) && word.size() <= MaxWordLength) {
@@ -95,7 +95,8 @@ void CMorphoSession::SuggestByWordForms(TLanguageId language, std::u16string_vie
     TStringArray texts;
     Vexo::CArray<int> prices;
     CreateLanguageProcessor(language, {}, path, {}, TExtDictionaryAccessMode::Exclusive)
-        ->SuggestWords(word, {TSuggestFlag::NoWordSplits, TSuggestFlag::NoCompounds}, forms.Size(), texts, &prices);
+        ->SuggestWords(word, {TSuggestFlag::NoWordSplits, TSuggestFlag::NoCompounds}, forms.Size(), texts,
+                       &prices);
     suggestions.DeleteAll();
     for (int i = 0; i < texts.Size(); i++) {
         suggestions.Add(texts[i], prices[i]);

@@ -78,8 +78,8 @@ CMergeItem MergeInsideWord(std::span<const CMergeItem> parts, const CLinkingLett
         return false;
     };
     for (size_t split = 1; split < parts.size(); split++) {
-        FindJoin(MergeInsideWord(parts.first(split), links), MergeInsideWord(parts.subspan(split), links), links,
-                 addReading);
+        FindJoin(MergeInsideWord(parts.first(split), links), MergeInsideWord(parts.subspan(split), links),
+                 links, addReading);
     }
     return merged;
 }

@@ -77,8 +77,8 @@ TSuggestPenalty CEditPrices::ClassifyInsertion(const CSuggestEdit& edit) const
     }
     const char16_t letter = edit.letter;
     const char16_t previous = word.Lower(edit.position - 1);
-    const bool isCheapAfterPrevious =
-        letter == SoftSign || (previous == u'e' && letter == u'h') || (letter == previous && !vowels.Has(letter));
+    const bool isCheapAfterPrevious = letter == SoftSign || (previous == u'e' && letter == u'h') ||
+                                      (letter == previous && !vowels.Has(letter));
     if (edit.position == word.Length()) {
         const bool isCheap = isCheapAfterPrevious || letter == u's' || (previous == u'n' && letter == u'g');
         return isCheap ? InsertCheapAtEnd : InsertOtherAtEnd;

@@ -90,9 +90,10 @@ bool CFormListNode::CollectForms(CPartContext& context)
         return hasWeights ? form.GetVariantWeight(variant) < RareWeight
                           : form.GetVariantFlags(variant).Has(TVariantFlag::Rare);
     });
-    isAllFirstMarked = model != nullptr && HoldsForAllVariants(forms, [](const CInternalForm& form, int variant) {
-                           return form.HasFirstMark(variant);
-                       });
+    isAllFirstMarked =
+        model != nullptr && HoldsForAllVariants(forms, [](const CInternalForm& form, int variant) {
+            return form.HasFirstMark(variant);
+        });
     return std::ranges::any_of(forms, IsSuggestible);
 }
 

@@ -12,8 +12,8 @@ constexpr int PartsThatEndSplitting = 3;
 } // namespace
 
 CSuggestSearch::CSuggestSearch(const CSuggestWord& word, const CLanguageData& data,
-                               const CLinkingLetterMap& links, TSuggestFlags flags, Vexo::CStackManager& arena,
-                               CSuggestionCollector& collector)
+                               const CLinkingLetterMap& links, TSuggestFlags flags,
+                               Vexo::CStackManager& arena, CSuggestionCollector& collector)
     : word(word),
       data(data),
       arena(arena),
@@ -63,7 +63,8 @@ void CSuggestSearch::Visit(const CSuggestingState& state)
 
 bool CSuggestSearch::ShouldStop() const
 {
-    const int misprintPrice = data.GetFile().GetSuggestProfile().GetPenalty(TSuggestPenalty::MisprintCorrection);
+    const int misprintPrice =
+        data.GetFile().GetSuggestProfile().GetPenalty(TSuggestPenalty::MisprintCorrection);
     return collector.IsFull() || (collector.HasMisprints() && queue.GetNextHeapCost() > misprintPrice) ||
            (deadline && TClock::now() > *deadline);
 }

@@ -76,7 +76,8 @@ std::span<const CReplacement> CReplacementTable::Find(int position) const
 }
 
 CSuggestWord::CSuggestWord(std::u16string_view text, const CLanguageData& data, TSuggestFlags flags)
-    : written(Prepare(text, data.GetLanguage())), lower(Ulmar::Unicode::MakeLower(written, data.GetLanguage()))
+    : written(Prepare(text, data.GetLanguage())),
+      lower(Ulmar::Unicode::MakeLower(written, data.GetLanguage()))
 {
     if (written.IsEmpty()) {
         return;
@@ -123,7 +124,8 @@ void CSuggestWord::FindBuiltInReplacements(TLanguageId language, int price)
     const Vexo::CUnicodeSet& alphabet = Ulmar::Languages::GetAlphabet(language);
     for (const char16_t letter : letters.GetCompoundLetters()) {
         if (alphabet.Has(letter)) {
-            builtInReplacements.AddOccurrences(lower, letters.ExpandCompoundLetter(letter), {&letter, 1}, price);
+            builtInReplacements.AddOccurrences(lower, letters.ExpandCompoundLetter(letter), {&letter, 1},
+                                               price);
         }
     }
 

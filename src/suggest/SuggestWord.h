@@ -21,7 +21,8 @@ struct CReplacement {
 class CReplacementTable {
 public:
     /// Adds an entry for each occurrence of `from`, overlapping ones too.
-    void AddOccurrences(std::u16string_view word, std::u16string_view from, std::u16string_view to, int price);
+    void AddOccurrences(std::u16string_view word, std::u16string_view from, std::u16string_view to,
+                        int price);
     void Add(const CReplacement& replacement);
 
     std::span<const CReplacement> At(int position) const

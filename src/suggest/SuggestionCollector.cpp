@@ -68,8 +68,9 @@ void CSuggestionCollector::Consider(CFormListNode& lastPart, const CSuggestingSt
 
 bool CSuggestionCollector::IsMisprint(std::u16string_view text) const
 {
-    return std::ranges::any_of(
-        misprints, [text](const Vexo::CUnicodeString& misprint) { return misprint.CompareNoCase(text) == 0; });
+    return std::ranges::any_of(misprints, [text](const Vexo::CUnicodeString& misprint) {
+        return misprint.CompareNoCase(text) == 0;
+    });
 }
 
 /// A split in the letter case of the input beats one that isn't; else the cheaper, then the heavier wins.
@@ -135,7 +136,9 @@ void CSuggestionCollector::Exclude(const Vexo::CUnicodeString& text)
 void CSuggestionCollector::MergeInto(int index, CSuggestionResult result)
 {
     CSuggestionResult& kept = results[index];
-    const auto getStanding = [&kept] { return std::tuple(kept.partCount, kept.isRare, kept.extra, kept.isSplit); };
+    const auto getStanding = [&kept] {
+        return std::tuple(kept.partCount, kept.isRare, kept.extra, kept.isSplit);
+    };
     const auto standingBefore = getStanding();
 
     result.partCount = kept.partCount = std::min(kept.partCount, result.partCount);
@@ -221,7 +224,8 @@ bool CSuggestionCollector::ComesBefore(const CSuggestionResult& first, const CSu
 
 bool CSuggestionCollector::IsDoubtful(const CSuggestionResult& result) const
 {
-    return result.isRare && result.cost > DoubtfulRepeats * profile.GetPenalty(TSuggestPenalty::RepeatedLetter);
+    return result.isRare &&
+           result.cost > DoubtfulRepeats * profile.GetPenalty(TSuggestPenalty::RepeatedLetter);
 }
 
 } // namespace Morphology

@@ -12,8 +12,8 @@ namespace Morphology {
 /// Gathers what one request finds, each text once, and puts it in order.
 class CSuggestionCollector {
 public:
-    CSuggestionCollector(const CLanguageData& data, const CLinkingLetterMap& links, Vexo::CStackManager& arena,
-                         TSuggestFlags flags, TCaseMode inputCase, int maxCount);
+    CSuggestionCollector(const CLanguageData& data, const CLinkingLetterMap& links,
+                         Vexo::CStackManager& arena, TSuggestFlags flags, TCaseMode inputCase, int maxCount);
 
     /// Only before the search.
     void AddMisprint(std::u16string_view text);

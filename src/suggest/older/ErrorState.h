@@ -1,5 +1,5 @@
-// Compares a word with a text that arrives letter by letter, for all of the word's beginnings at once. An error
-// is an inserted, dropped or replaced letter, or two neighbours swapped.
+// Compares a word with a text that arrives letter by letter, for all of the word's beginnings at once. An
+// error is an inserted, dropped or replaced letter, or two neighbours swapped.
 #pragma once
 
 #include "vexo/Errors.h"

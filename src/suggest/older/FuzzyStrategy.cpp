@@ -133,7 +133,8 @@ void CFuzzyStrategy::AddForm(const CInternalForm& form, int errors)
     const double weight = form.GetTotalWeight();
     if (errors > 0) {
         Vexo::CTextBuffer text;
-        Vexo::Assert(form.GetTextInCaseType(caseType, text) || form.GetTextInCaseType(TCaseType::Normal, text));
+        Vexo::Assert(form.GetTextInCaseType(caseType, text) ||
+                     form.GetTextInCaseType(TCaseType::Normal, text));
         candidates.Add(text, errors, form.GetConfidence(), weight);
         return;
     }
