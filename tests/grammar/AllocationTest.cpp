@@ -1,24 +1,10 @@
 #include "testkit/model/ModelBlobWriter.h"
 #include "tests/grammar/SampleGrammar.h"
+#include "tests/support/AllocationCounter.h"
 
-// The sanitizers bring their own allocator, which cannot be watched in this way.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifdef CAN_COUNT_ALLOCATIONS
 
 using namespace Morphology;
-
-namespace {
-
-thread_local int allocationCount = 0;
-
-} // namespace
-
-extern "C" void* __libc_malloc(size_t size);
-
-extern "C" void* malloc(size_t size) noexcept
-{
-    allocationCount++;
-    return __libc_malloc(size);
-}
 
 TEST(GrammarValue, MergingAndFilteringAllocateNothing)
 {
@@ -28,15 +14,12 @@ TEST(GrammarValue, MergingAndFilteringAllocateNothing)
     const TestKit::TBytes list = TestKit::EncodeArray(grammar.writer.Values({u"Verb", u"Noun Plural"}));
     const auto filters = ReadArray<CPackedGrammarValue>(TestKit::MakeModelView(list));
 
-    const int before = allocationCount;
-    value.Merge(noun);
-    const bool matches =
-        value.IsCompatible(noun) && value.MatchesExactly(noun) && value.MatchesAnyExactly(filters);
-    const int after = allocationCount;
-
-    EXPECT_TRUE(matches);
-    EXPECT_GT(before, 0) << "allocations are not being counted";
-    EXPECT_EQ(after, before);
+    const auto mergeAndFilter = [&] {
+        value.Merge(noun);
+        EXPECT_TRUE(value.IsCompatible(noun) && value.MatchesExactly(noun) &&
+                    value.MatchesAnyExactly(filters));
+    };
+    EXPECT_EQ(CountAllocations(mergeAndFilter), 0);
 }
 
 #endif
