@@ -228,6 +228,7 @@ void Guess(State& state, CWorkload& workload)
     TLexemeArray guesses;
     for (auto _ : state) {
         for (const CMisspelling& pair : workload.misspellings) {
+            guesses.DeleteAll();
             workload.Ours().PseudoLemmatize(pair.wrong.text, TAnalysisFlag::RankGuesses, guesses);
         }
     }

@@ -34,7 +34,7 @@ void PrintReadings(std::u16string_view word, const TFormArray& forms)
 void Analyse(ILanguageProcessor& language, std::u16string_view word)
 {
     TFormArray forms;
-    language.Analyse(word, {}, forms);
+    language.Analyse(word, TAnalysisFlag::OneFormPerStem, forms);
     PrintReadings(word, forms);
 }
 

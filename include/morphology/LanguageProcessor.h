@@ -41,12 +41,13 @@ protected:
 /// All that the engine can do in one language. `IEngine` makes these.
 ///
 /// A word that is empty, or has more than 80 letters, has no results; that is no error. Korean is counted in
-/// jamo. An operation that fills an array replaces its contents; passing the same array again saves
-/// allocations. Forms, lexemes, enumerators, builders and machines may outlive the processor.
+/// jamo. An operation that fills an array replaces its contents, unless it says that it appends; passing the
+/// same array again saves allocations. Forms, lexemes, enumerators, builders and machines may outlive the
+/// processor.
 ///
 /// Errors: damaged data raises `Vexo::CCheckException`, and a failure of the file system
-/// `Vexo::CFileException`. A wrong argument raises `Vexo::CInternalError`; so does a question about grammar
-/// in a language that has none, such as one made of a user dictionary alone.
+/// `Vexo::CFileException`. A wrong argument raises `Vexo::CInternalError`; so does a question about grammar,
+/// lexemes or guesses in a language without a model, such as one made of a user dictionary alone.
 ///
 /// Threads: any number of threads may call one processor at once, edits of the user dictionary included.
 struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
@@ -78,7 +79,8 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     virtual void GetLexemesWithGrammarValue(std::u16string_view word, const IGrammarValue* value,
                                             TAnalysisFlags flags, TLexemeArray& lexemes) const = 0;
     /// The lengths, ascending, of the beginnings of `text` that are dictionary words. Returns whether all of
-    /// the text can be continued to a longer word.
+    /// the text can be continued to a longer word. The text may have any length. Vowel marks that the
+    /// language's dictionaries omit are not counted.
     virtual bool FindDictionaryPrefixes(std::u16string_view text, TAnalysisFlags flags,
                                         Vexo::CArray<int>& lengths) const = 0;
 
@@ -86,11 +88,11 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     /// lemma has at least `minStemLength` letters before its ending.
     virtual void PseudoAnalyse(std::u16string_view word, TAnalysisFlags flags, TFormArray& forms,
                                int minStemLength = 1) const = 0;
-    /// The same guesses as lexemes, one for each paradigm that the word could follow.
+    /// Appends the same guesses as lexemes, one for each paradigm that the word could follow.
     virtual void PseudoLemmatize(std::u16string_view word, TAnalysisFlags flags, TLexemeArray& lexemes,
                                  int minStemLength = 1) const = 0;
-    /// The corrections that the language's list of typical misprints gives. `values`, unless null, gets the
-    /// grammar value that the list has for each, or null.
+    /// The corrections that the language's list of typical misprints gives for a word of up to 40 letters;
+    /// Korean ones are in jamo. `values`, unless null, gets the grammar value listed for each, or null.
     virtual void CorrectMisprints(std::u16string_view word, TStringArray& corrections,
                                   Vexo::CArray<Vexo::CPtr<IGrammarValue>>* values = nullptr) const = 0;
     /// Reserved: always an internal error.

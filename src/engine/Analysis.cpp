@@ -23,9 +23,9 @@ bool IsKana(char16_t letter)
 }
 
 template<class T, class TPredicate>
-void KeepOnly(Vexo::CArray<Vexo::CPtr<T>>& objects, TPredicate isKept)
+void KeepOnly(Vexo::CArray<Vexo::CPtr<T>>& objects, int firstIndex, TPredicate isKept)
 {
-    for (int i = objects.Size() - 1; i >= 0; --i) {
+    for (int i = objects.Size() - 1; i >= firstIndex; --i) {
         if (!isKept(*objects[i])) {
             objects.DeleteAt(i);
         }
@@ -82,28 +82,21 @@ bool CLanguageProcessor::FindDictionaryPrefixes(std::u16string_view text, TAnaly
 void CLanguageProcessor::PseudoAnalyse(std::u16string_view word, TAnalysisFlags flags, TFormArray& forms,
                                        int minStemLength) const
 {
-    forms.DeleteAll();
-    const CPreparedWord prepared(word, *data, flags);
-    if (!prepared.IsAnalysable()) {
-        return;
-    }
-    CPseudoLemmatizer(*data, flags, minStemLength).GetForms(prepared, forms);
+    CPseudoLemmatizer(*data, flags, minStemLength).GetForms(CPreparedWord(word, *data, flags), forms);
     if (flags.Has(TAnalysisFlag::FilterGuessesByTrigrams)) {
-        KeepOnly(forms, [&](const IForm& form) { return CheckWordTrigrams(word, form.GetPartOfSpeech()); });
+        KeepOnly(forms, /*firstIndex=*/0,
+                 [&](const IForm& form) { return CheckWordTrigrams(word, form.GetPartOfSpeech()); });
     }
 }
 
 void CLanguageProcessor::PseudoLemmatize(std::u16string_view word, TAnalysisFlags flags,
                                          TLexemeArray& lexemes, int minStemLength) const
 {
-    lexemes.DeleteAll();
+    const int firstIndex = lexemes.Size();
     const CPreparedWord prepared(word, *data, flags);
-    if (!prepared.IsAnalysable()) {
-        return;
-    }
     CPseudoLemmatizer(*data, flags, minStemLength).GetParadigmCandidates(prepared, lexemes);
     if (flags.Has(TAnalysisFlag::FilterGuessesByTrigrams)) {
-        KeepOnly(lexemes, [&](const ILexeme& lexeme) {
+        KeepOnly(lexemes, firstIndex, [&](const ILexeme& lexeme) {
             return CheckWordTrigrams(lexeme.GetLemmaText(),
                                      lexeme.GetGrammarValue()->GetValue(PartOfSpeechCategory));
         });

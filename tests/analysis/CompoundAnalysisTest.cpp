@@ -70,6 +70,23 @@ TEST(CompoundAnalysis, ALongAmbiguousWordEndsWithBoundedResultsOrBeyondThePartLi
     EXPECT_GT(ambiguous.Forms(word.substr(0, 49)).Size(), 1000);
 }
 
+TEST(CompoundAnalysis, IsSkippedAfterASuccessAndForTooManyLettersOrSeparators)
+{
+    const std::u16string half = Repeat(u"x", 39);
+    const CCompoundLanguage language(MakeFile(
+        MakeModel({NounPair, Hyphenated}), {{u"cat", Cat}, {u"catcat", Cat}, {u"o'cat", Cat}, {half, Cat}}));
+    const std::pair<std::u16string, bool> cases[] = {{half + u"-" + half, true},
+                                                     {half + u"-" + half + u"s", false},
+                                                     {Repeat(u"cat-", 6) + u"cat", true},
+                                                     {Repeat(u"cat-", 7) + u"cat", false},
+                                                     {Repeat(u"cat-", 6) + u"o'cat", false}};
+    for (const auto& [word, isSplit] : cases) {
+        EXPECT_EQ(!language.Forms(word).IsEmpty(), isSplit) << ToUtf8(word);
+    }
+    EXPECT_THAT(Bracket(language.Forms(u"catcat")), ElementsAre("catcat", "cat+cat"));
+    EXPECT_THAT(Bracket(language.Forms(u"catcat", StopAtFirstSuccess)), ElementsAre("catcat"));
+}
+
 TEST(CompoundAnalysis, ARuleAsksForTheCaseKindAndSpellingOfItsParts)
 {
     CModelWriter model = MakeModel({{.left = {.caseClass = TCaseMode::FirstUpper}, .linkingLetter = u'-'},

@@ -58,7 +58,8 @@ TEST(WordCheck, EveryFormPassesInEachOfItsCaseTypes)
 {
     ExpectEveryCaseTypeToPass(MakeModel(), CasedWords);
     ExpectEveryCaseTypeToPass(MakeNounModel(Languages::German, u"n"), {{u"Straße", Cat}, {u"Öse", Cat}});
-    ExpectEveryCaseTypeToPass(MakeNounModel(Languages::Greek, u"ς"), {{u"γάτα", Cat}, {u"ΗΠΑ", Cat}});
+    ExpectEveryCaseTypeToPass(MakeNounModel(Languages::Greek, u"ς"),
+                              {{u"γάτα", Cat}, {u"ΗΠΑ", Cat}, {u"Μαΐο", Cat}, {u"ταΰγετο", Cat}});
 }
 
 TEST(WordCheck, StrictCaseTellsAMiscasedWordFromAnUnknownOne)

@@ -52,6 +52,7 @@ TEST(LanguageProcessor, WordsOfOneToEightyLettersHaveResultsAndOthersEmptyTheArr
         english->Lemmatize(word, {}, lexemes[0]);
         english->GetLexemes(word, {}, lexemes[1]);
         english->GetLexemesWithGrammarValue(word, nullptr, {}, lexemes[2]);
+        lexemes[3].DeleteAll();
         english->PseudoLemmatize(word, {}, lexemes[3]);
 
         const bool isAnalysed = !word.empty() && word.size() <= longest.size();
@@ -106,6 +107,13 @@ TEST(LanguageProcessor, TrigramsDropTheGuessesOfAPartOfSpeechThatIsNotWrittenSo)
     EXPECT_TRUE(english->HasTrigrams());
     EXPECT_THAT(guessPartsOfSpeech({}), testing::IsSupersetOf({NounIndex, VerbIndex}));
     EXPECT_THAT(guessPartsOfSpeech(TAnalysisFlag::FilterGuessesByTrigrams), ElementsAre(VerbIndex));
+
+    // Guessed lexemes are appended, and the filter leaves the earlier ones alone.
+    TLexemeArray lexemes;
+    english->Lemmatize(u"cat", {}, lexemes);
+    english->PseudoLemmatize(u"blit", TAnalysisFlag::FilterGuessesByTrigrams, lexemes);
+    ASSERT_EQ(lexemes.Size(), 2);
+    EXPECT_EQ(lexemes[0]->GetLemmaText(), u"cat");
 }
 
 TEST(LanguageProcessor, ALanguageWithoutAFileHasNeitherWordsNorGrammar)
