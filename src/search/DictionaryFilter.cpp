@@ -81,7 +81,11 @@ bool CDictionaryFilter::MatchWithoutAccent(char16_t letter, CMatchState& state) 
             ? letters.DropAccent(letter)
             : letters.ConvertToLowerCase(letters.DropAccent(letters.ConvertToUpperCase(letter)),
                                          Ulmar::GetSymbolPosition(state.position, word.Length()));
-    if (plain != input || !word.specialLetters->HasVariants(letter)) {
+    // A Greek letter with two accents keeps one of them as a capital.
+    const bool isMatch =
+        plain == input || (word.written[state.position] != input &&
+                           letters.MakeUpper(letter) == word.written.substr(state.position, 1));
+    if (!isMatch || !word.specialLetters->HasVariants(letter)) {
         return false;
     }
     state.position++;

@@ -100,6 +100,9 @@ void CSpecialLetters::BuildLettersWithVariants()
             const char16_t plainCapital = letters.DropAccent(letters.ConvertToUpperCase(letter));
             AddAccentedLetter(letters.ConvertToLowerCase(plainCapital), letter);
             AddAccentedLetter(letters.ConvertToLowerCase(plainCapital, Ulmar::TSymbolPosition::Last), letter);
+            if (const std::u16string_view capital = letters.MakeUpper(letter); capital.size() == 1) {
+                AddAccentedLetter(letters.ConvertToLowerCase(capital.front()), letter);
+            }
         }
     }
 }
