@@ -14,7 +14,9 @@ public:
     Vexo::CArray<CSuggestion> Run(std::u16string_view text, uint32_t milliseconds);
 
 private:
-    static constexpr int ArenaBlockSize = 256 * 1024;
+    /// Most requests fit in one block. Many smaller ones would make the heap shrink after every request, and
+    /// the next one fault its pages in again.
+    static constexpr int ArenaBlockSize = 2 * 1024 * 1024;
 
     const CLanguageData& data;
     const TSuggestFlags flags;
