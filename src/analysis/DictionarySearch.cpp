@@ -22,6 +22,10 @@ void FindEndings(const CPreparedWord& word, CEndingSet& endings)
     }
     tail.lower = {lower.begin(), lower.end()};
     tail.written = {written.begin(), written.end()};
+    if (word.GetLanguageData().HasPlainEndings()) {
+        // The search is faster when it need not look out for accents.
+        tail.flags |= TAnalysisFlag::ExactAccents;
+    }
     CDictionaryPrefixesFinder::FindPrefixEntries(*tree, tail, endings);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Identifiers.h"
 #include "base/LanguageTable.h"
+#include "dictionary/RecursiveDictionaryIterator.h"
 #include "dictionary/StemDictionary.h"
 #include "model/LanguageModel.h"
 #include "ulmar/Languages.h"
@@ -60,6 +61,31 @@ bool SharesUniversalLetters(const Vexo::CUnicodeSet& alphabet)
     return letters.Intersects(alphabet);
 }
 
+/// Whether the tree is small and has no accented letter. Opening must stay quick, so a large one is given up.
+bool IsKnownToLackAccents(const CIndexTree& tree, const CSpecialLetters& specialLetters)
+{
+    constexpr int MaxLetterCount = 4096;
+    struct CVisitor {
+        const CSpecialLetters* specialLetters;
+        int* lettersLeft;
+
+        bool Step(char16_t letter, int) const
+        {
+            *lettersLeft = specialLetters->IsAccented(letter) ? 0 : std::max(*lettersLeft - 1, 0);
+            return *lettersLeft > 0;
+        }
+        bool VisitLeaf(std::u16string_view, CLeafList) const { return Step(IndexTreeFormat::EndOfKey, 0); }
+    };
+    int lettersLeft = MaxLetterCount;
+    try {
+        WalkIndexTree(tree, CVisitor{&specialLetters, &lettersLeft});
+    } catch (const Vexo::CCheckException&) {
+        // Damage is reported by the search that meets it.
+        return false;
+    }
+    return lettersLeft > 0;
+}
+
 } // namespace
 
 CLanguageData::CLanguageData(TLanguageId language, std::u16string_view modelOnlyPath,
@@ -81,6 +107,8 @@ CLanguageData::CLanguageData(TLanguageId language, std::u16string_view modelOnly
     }
     specialLetters = CSpecialLetters::Get(GetLanguage(), alphabet);
     hasUniversalLetters = SharesUniversalLetters(alphabet);
+    const CIndexTree* const endings = GetIndexTree(TLanguageDataPart::ReversedEndings);
+    hasPlainEndings = endings != nullptr && IsKnownToLackAccents(*endings, *specialLetters);
     CollectWordLetters();
     // Last, since dropping a reference to an object that nobody holds yet would delete it.
     file.SetOwner(*this);

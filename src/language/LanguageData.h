@@ -69,6 +69,8 @@ public:
     const Vexo::CUnicodeSet& GetWordLetters() const { return wordLetters; }
     /// Whether the alphabet shares a letter, other than punctuation, with the universal language.
     bool HasUniversalLetters() const { return hasUniversalLetters; }
+    /// Whether the reversed endings are known to have no accent that a word could leave out.
+    bool HasPlainEndings() const { return hasPlainEndings; }
     const CSpecialLetters& GetSpecialLetters() const { return *specialLetters; }
     /// Every letter of the word templates. Collected on first use.
     const Vexo::CUnicodeSet& GetTemplateLetters() const;
@@ -85,6 +87,7 @@ private:
     Vexo::CUnicodeSet alphabet;
     Vexo::CUnicodeSet wordLetters;
     bool hasUniversalLetters = false;
+    bool hasPlainEndings = false;
     Vexo::CPtr<const CSpecialLetters> specialLetters;
     mutable std::mutex templateLettersMutex;
     mutable std::atomic<bool> hasTemplateLetters = false;

@@ -110,6 +110,7 @@ void CSpecialLetters::BuildLettersWithVariants()
 void CSpecialLetters::AddAccentedLetter(char16_t plainLetter, char16_t letter)
 {
     if (plainLetter != letter) {
+        allAccentedLetters.Add(letter);
         accentedLetters.resize(std::max<size_t>(accentedLetters.size(), plainLetter + 1));
         CLetterSpan& span = accentedLetters[plainLetter];
         span = {std::min(span.first, letter), std::max(span.last, letter)};

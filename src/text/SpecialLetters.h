@@ -42,6 +42,8 @@ public:
     bool HasVariants(char16_t letter) const { return lettersWithVariants.Has(letter); }
     /// Whether some letter of the text is a letter with variants, less its accent.
     bool HasBaseLetter(std::u16string_view text) const { return baseLetters.ContainsAny(text); }
+    /// Whether a word may have another letter in the place of this one, having left out an accent.
+    bool IsAccented(char16_t letter) const { return allAccentedLetters.Has(letter); }
     /// Takes in every other letter with variants that gives this one when it, or its capital, loses an
     /// accent.
     CLetterSpan GetAccentedLetters(char16_t plainLetter) const
@@ -63,6 +65,7 @@ private:
     const Vexo::CUnicodeSet alphabet;
     Vexo::CUnicodeSet lettersWithVariants;
     Vexo::CUnicodeSet baseLetters;
+    Vexo::CUnicodeSet allAccentedLetters;
     /// By the plain letter, up to the last that has any.
     std::vector<CLetterSpan> accentedLetters;
     /// Two parallel lists, ordered by the first: how an expansion begins, and its compound letter.
