@@ -38,6 +38,7 @@ void Attempt(TAction&& action)
         action();
     } catch (const Vexo::CCheckException&) {
     } catch (const Vexo::CFileException&) {
+    } catch (const Vexo::CMemoryException&) {
     } catch (const Vexo::CInternalError&) {
         if (!CDamagedFileScope::isOpen) {
             throw;

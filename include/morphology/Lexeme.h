@@ -31,7 +31,8 @@ using TCompoundFlags = Vexo::CFlags<TCompoundFlag>;
 ///
 /// Errors: a grammar value or a grammeme set that is null or was not made by the engine raises
 /// `Vexo::CInternalError` and leaves the array as it was. Damaged language data raises
-/// `Vexo::CCheckException`.
+/// `Vexo::CCheckException`. Whatever would have to list more than 65,536 forms of a compound raises
+/// `Vexo::CMemoryException`.
 ///
 /// Threads: a lexeme works out its paradigm on first use and has no lock, so one thread uses it at a time.
 /// Any thread may hold and release references.

@@ -131,7 +131,7 @@ struct MORPHOLOGY_API IRecognitionRequestProcessor : virtual Vexo::IObject {
     virtual void ProcessWordRequest(const CRecognitionRequest* request,
                                     IRecognitionResultCollector* collector) = 0;
     /// Finds all words that the alternatives can spell, in one batch. Words are matched 64 at a time, so one
-    /// request with many words is much faster than many with one. The forms of a request beyond 300 for each
+    /// request with many words is faster than many with one. The forms of a request beyond 300 for each
     /// of its words are dropped.
     ///
     /// The cache dictionary, word templates, the universal language and words in two parts are fallbacks:

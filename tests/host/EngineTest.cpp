@@ -158,6 +158,16 @@ TEST_F(CEngineTest, AFailureToOpenIsNotRemembered)
     EXPECT_TRUE(Knows(u"cat"));
 }
 
+TEST_F(CEngineTest, AChainOfAdjectivesHasALemmaButTooManyFormsToList)
+{
+    TFormArray forms;
+    Open(Languages::Russian)->Analyse(u"новый-новый-новый-новый-новый-новый-нового", {}, forms);
+    ASSERT_FALSE(forms.IsEmpty());
+    const auto lexeme = forms[0]->GetLexeme();
+    EXPECT_TRUE(lexeme->GetLemmaText().ends_with(u"-новый"));
+    EXPECT_THROW(lexeme->GetAllForms(forms), Vexo::CMemoryException);
+}
+
 TEST_F(CEngineTest, RefusesWrongArguments)
 {
     EXPECT_INTERNAL_ERROR(Open(Languages::None));

@@ -26,7 +26,7 @@ TEST(Morph, AnswersEachCommandInTabSeparatedLines)
     EXPECT_EQ(run("analyse Cats dogs"), "Cats\tcat\tNoun, Plural\n");
     EXPECT_EQ(run("forms cat cats"), "cat\tcat\tNoun, Singular\ncat\tcats\tNoun, Plural\n");
     EXPECT_EQ(run("check", "Zoë\r\n\nzoë\ndogs"), "Zoë\tknown\nzoë\tcase\ndogs\tunknown\n");
-    EXPECT_THAT(run("paradigm cat-cats"), HasSubstr("<td>cat-cat</td><td>cat-cats</td>"));
+    EXPECT_THAT(run("paradigm Zoë-cats"), HasSubstr("<td>Zoë-cat</td><td>Zoë-cats</td>"));
     EXPECT_THAT(run("guess bats"), HasSubstr("bats\tbat\tNoun, Plural\n"));
     EXPECT_EQ(run("split cat-cats cats"), "cat-cats\tcat+-+cats\n");
     EXPECT_THAT(run("suggest xxxxxx catts"), testing::StartsWith("xxxxxx\ncatts\tcats\tcat"));

@@ -10,6 +10,16 @@ namespace Morphology {
 
 namespace {
 
+/// The forms multiply with the parts: seven adjectives in a row would have billions.
+constexpr int64_t MaxFormCount = 1 << 16;
+
+void CheckFormCount(int64_t count)
+{
+    if (count > MaxFormCount) {
+        Vexo::ThrowMemoryException();
+    }
+}
+
 /// How many different forms each side has in a paradigm.
 struct CPartCounts {
     int left = 0;
@@ -179,6 +189,7 @@ void CCompoundLexeme::EnumerateAllPairs(IInternalFormCollector& collector,
         return;
     }
     const CInternalFormArray rightForms = getForms(TCompoundSide::Right);
+    CheckFormCount(int64_t{leftForms.Size()} * rightForms.Size());
     for (const auto& leftForm : leftForms) {
         for (const auto& rightForm : rightForms) {
             collector.AddForm(MakeCompoundForm(leftForm, rightForm));
@@ -192,6 +203,7 @@ void CCompoundLexeme::EnumerateAgreeingPairs(IInternalFormCollector& collector,
     const CCompoundSide leading = GetLeadingSide();
     const CCompoundSide other = leading.GetOtherSide();
     std::unordered_map<uint64_t, CInternalFormArray> otherFormsByValue;
+    int64_t formCount = 0;
     for (const auto& leadingForm : leading.GetForms(headFilter)) {
         for (const CGrammarValue& value : other.GetAgreeingValues(leadingForm->GetVariant(0).value)) {
             const auto [entry, isNew] = otherFormsByValue.try_emplace(value.GetPacked().Bits());
@@ -199,6 +211,8 @@ void CCompoundLexeme::EnumerateAgreeingPairs(IInternalFormCollector& collector,
                 const CExactGrammarValueFilter hasValue(value);
                 entry->second = other.GetLexeme().CollectForms(&hasValue);
             }
+            formCount += entry->second.Size();
+            CheckFormCount(formCount);
             for (const auto& otherForm : entry->second) {
                 collector.AddForm(JoinToLeading(leadingForm, otherForm));
             }
