@@ -1,6 +1,6 @@
 #include "testkit/PartWriters.h"
 
-#include "dictionary/IndexTreeBuilder.h"
+#include "dictionary/building/IndexTreeBuilder.h"
 #include "testkit/model/ModelBlobWriter.h"
 #include "vexo/io/ArchiveToBytes.h"
 

@@ -6,10 +6,10 @@
 #include "morphology/CompoundHead.h"
 #include "morphology/GrammarValue.h"
 #include "morphology/VariantFlags.h"
-#include "vexo/Array.h"
 #include "vexo/Flags.h"
 #include "vexo/Object.h"
 #include "vexo/UnicodeString.h"
+#include "vexo/containers/Array.h"
 
 #include <compare>
 #include <cstdint>
@@ -59,7 +59,6 @@ struct MORPHOLOGY_API IForm : virtual Vexo::IObject {
     virtual int GetVariantCount() const = 0;
     virtual TVariantFlags GetVariantFlags(int variant) const = 0;
     /// A new object, which the caller may change. It is empty for a number and for a word without grammar.
-    /// Use it only while a form, a lexeme or a processor of its language is alive.
     virtual Vexo::CPtr<IGrammarValue> GetGrammarValue(int variant) const = 0;
     /// Whether the variant has a grammeme that the language marks as unusual, with either mark.
     virtual bool HasMarkedValue(int variant) const = 0;

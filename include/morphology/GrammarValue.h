@@ -10,9 +10,9 @@
 #pragma once
 
 #include "morphology/Api.h"
-#include "vexo/Array.h"
 #include "vexo/Object.h"
 #include "vexo/UnicodeString.h"
+#include "vexo/containers/Array.h"
 
 #include <string_view>
 

@@ -41,8 +41,7 @@ struct MORPHOLOGY_API ILexeme : virtual Vexo::IObject {
     virtual Vexo::CPtr<IForm> GetLemmaForm() const = 0;
     /// The lemma, as `IForm::GetText` spells it. Empty when there is no lemma form.
     virtual Vexo::CUnicodeString GetLemmaText(TCaseType caseType = TCaseType::Normal) const = 0;
-    /// The grammemes that all forms have, in a new object. Use it only while a form, a lexeme or a processor
-    /// of its language is alive.
+    /// The grammemes that all forms have, in a new object.
     virtual Vexo::CPtr<IGrammarValue> GetGrammarValue() const = 0;
     virtual TLexemeSource GetLexemeSource() const = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vexo/ArrayBase.h"
+#include "vexo/containers/ArrayBase.h"
 
 #include <new>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vexo/FastArray.h"
+#include "vexo/containers/FastArray.h"
 
 #include <compare>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexo/BitSet.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/BitSet.h"
+#include "vexo/containers/FastArray.h"
 
 #include <array>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "model/LanguageModel.h"
 #include "search/DictionaryPrefixesFinder.h"
 #include "ulmar/Unicode.h"
-#include "vexo/Sort.h"
+#include "vexo/containers/Sort.h"
 
 namespace Morphology {
 

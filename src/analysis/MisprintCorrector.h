@@ -2,7 +2,7 @@
 
 #include "language/PreparedWord.h"
 #include "morphology/GrammarValue.h"
-#include "vexo/Array.h"
+#include "vexo/containers/Array.h"
 
 namespace Morphology {
 

@@ -11,7 +11,7 @@
 #include "model/PseudoLemmatizationModel.h"
 #include "text/FormCase.h"
 #include "ulmar/LettersSets.h"
-#include "vexo/Sort.h"
+#include "vexo/containers/Sort.h"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 
 #include "base/ByteView.h"
 #include "dictionary/IndexTreeFormat.h"
-#include "vexo/ArrayBase.h"
+#include "vexo/containers/ArrayBase.h"
 
 #include <array>
 #include <iterator>

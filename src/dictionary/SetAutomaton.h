@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexo/Array.h"
-#include "vexo/DynamicBitSet.h"
+#include "vexo/containers/Array.h"
+#include "vexo/containers/DynamicBitSet.h"
 
 namespace Vexo {
 class CArchive;

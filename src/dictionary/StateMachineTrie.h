@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ByteView.h"
-#include "vexo/Array.h"
+#include "vexo/containers/Array.h"
 
 namespace Morphology {
 

@@ -1,6 +1,6 @@
 #include "dictionary/StemAttributesStorage.h"
 
-#include "dictionary/WriteValues.h"
+#include "dictionary/building/WriteValues.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionary/StemDictionary.h"
-#include "vexo/Array.h"
+#include "vexo/containers/Array.h"
 
 #include <unordered_map>
 

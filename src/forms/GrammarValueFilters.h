@@ -3,7 +3,7 @@
 #pragma once
 
 #include "grammar/GrammarValue.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/FastArray.h"
 
 #include <optional>
 #include <span>

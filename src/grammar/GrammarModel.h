@@ -3,8 +3,8 @@
 #include "grammar/GrammarFormat.h"
 #include "grammar/MappedTables.h"
 #include "grammar/PackedGrammarValue.h"
-#include "vexo/Array.h"
 #include "vexo/UnicodeString.h"
+#include "vexo/containers/Array.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #include "grammar/GrammarValueImpl.h"
 
-#include "vexo/Hash.h"
+#include "vexo/containers/Hash.h"
 
 namespace Morphology {
 

@@ -3,7 +3,7 @@
 #include "base/StripedObject.h"
 #include "grammar/GrammarModel.h"
 #include "morphology/GrammarValue.h"
-#include "vexo/DynamicBitSet.h"
+#include "vexo/containers/DynamicBitSet.h"
 
 namespace Morphology {
 

@@ -3,7 +3,7 @@
 #include "base/StripedObject.h"
 #include "grammar/GrammarModel.h"
 #include "morphology/GrammarValue.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/FastArray.h"
 
 namespace Morphology {
 

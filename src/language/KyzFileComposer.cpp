@@ -1,8 +1,8 @@
 #include "language/KyzFileComposer.h"
 
-#include "dictionary/IndexTreeBuilder.h"
 #include "dictionary/PackedAlphabet.h"
-#include "dictionary/SortedStream.h"
+#include "dictionary/building/IndexTreeBuilder.h"
+#include "dictionary/building/SortedStream.h"
 #include "vexo/io/ArchiveToBytes.h"
 
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "machine/MachineLetterSet.h"
 #include "machine/Ordering.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/FastArray.h"
 #include "vexo/io/TextStream.h"
 
 #include <tuple>

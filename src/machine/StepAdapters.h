@@ -3,7 +3,7 @@
 #pragma once
 
 #include "morphology/Machine.h"
-#include "vexo/Array.h"
+#include "vexo/containers/Array.h"
 
 namespace Morphology {
 

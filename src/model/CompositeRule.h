@@ -2,7 +2,7 @@
 
 #include "grammar/GrammarValue.h"
 #include "morphology/CompoundHead.h"
-#include "vexo/DynamicBitSet.h"
+#include "vexo/containers/DynamicBitSet.h"
 
 #include <array>
 

@@ -29,6 +29,10 @@ Vexo::CTextBuffer SpellWrittenWord(const CPreparedWord& word, TCaseMode caseMode
     Vexo::CTextBuffer spelling;
     Vexo::Assert(pattern.SpellInCaseType(word.GetLanguage(), TCaseType::Normal, word.GetWritten(), spelling,
                                          TAnalysisFlag::ExactAccents));
+    // Arabic vowels are left out, unless the word is nothing else.
+    if (spelling.IsEmpty()) {
+        spelling = word.GetWritten();
+    }
     return spelling;
 }
 

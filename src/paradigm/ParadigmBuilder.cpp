@@ -7,7 +7,7 @@
 #include "paradigm/Questions.h"
 #include "paradigm/Settings.h"
 #include "tools/XmlEntities.h"
-#include "vexo/Sort.h"
+#include "vexo/containers/Sort.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "search/WordView.h"
 #include "text/SpecialLetters.h"
 #include "ulmar/LettersSets.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/FastArray.h"
 
 namespace Morphology {
 

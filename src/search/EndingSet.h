@@ -1,7 +1,7 @@
 #pragma once
 
 #include "morphology/VariantFlags.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/FastArray.h"
 
 namespace Morphology {
 

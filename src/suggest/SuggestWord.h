@@ -3,8 +3,8 @@
 #include "language/LanguageData.h"
 #include "morphology/CaseType.h"
 #include "morphology/SuggestFlags.h"
-#include "vexo/Array.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/Array.h"
 
 namespace Morphology {
 

@@ -2,7 +2,7 @@
 
 #include "suggest/Price.h"
 #include "ulmar/Unicode.h"
-#include "vexo/Sort.h"
+#include "vexo/containers/Sort.h"
 
 namespace Morphology {
 

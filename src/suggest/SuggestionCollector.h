@@ -3,7 +3,7 @@
 #include "suggest/SuggestWord.h"
 #include "suggest/SuggestingState.h"
 #include "suggest/Suggestion.h"
-#include "vexo/Map.h"
+#include "vexo/containers/Map.h"
 
 #include <optional>
 

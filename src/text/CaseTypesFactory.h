@@ -4,8 +4,8 @@
 #include "morphology/CaseType.h"
 #include "text/LetterCaseClass.h"
 #include "ulmar/LetterTable.h"
-#include "vexo/Array.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/Array.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #include "text/CaseTypesFactory.h"
 #include "text/LetterCaseClass.h"
 #include "text/UpperCaseMask.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/FastArray.h"
 
 #include <span>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "morphology/TrigramOutput.h"
-#include "vexo/DynamicBitSet.h"
 #include "vexo/UnicodeSet.h"
+#include "vexo/containers/DynamicBitSet.h"
 
 #include <array>
 #include <string>

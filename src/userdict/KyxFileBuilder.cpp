@@ -1,7 +1,7 @@
 #include "userdict/KyxFileBuilder.h"
 
-#include "dictionary/IndexTreeBuilder.h"
 #include "dictionary/PackedAlphabet.h"
+#include "dictionary/building/IndexTreeBuilder.h"
 #include "userdict/KyxFormat.h"
 
 namespace Morphology {

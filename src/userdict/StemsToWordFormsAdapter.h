@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionary/SortedStream.h"
+#include "dictionary/building/SortedStream.h"
 #include "morphology/UserDictionary.h"
 #include "ulmar/LanguageId.h"
 

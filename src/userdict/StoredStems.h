@@ -2,7 +2,7 @@
 // thread may call these functions.
 #pragma once
 
-#include "dictionary/SourceBuffer.h"
+#include "dictionary/building/SourceBuffer.h"
 #include "language/LoadedStemDictionary.h"
 
 namespace Morphology {

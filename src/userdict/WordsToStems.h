@@ -2,7 +2,7 @@
 // on one thread; any thread may call the functions.
 #pragma once
 
-#include "dictionary/SourceBuffer.h"
+#include "dictionary/building/SourceBuffer.h"
 #include "language/LanguageData.h"
 #include "morphology/Lexeme.h"
 #include "morphology/UserDictionary.h"

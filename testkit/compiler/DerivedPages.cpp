@@ -126,11 +126,11 @@ private:
             return entry->second;
         }
         std::ranges::stable_sort(ordered, {}, [&cells](const TValue& cell) { return cells.at(cell); });
-        CVParadigmSpec spec = LayOutPage(lexicon, ordered);
-        if (std::max(Vexo::ToUtf8(spec.page).size(), Vexo::ToUtf8(spec.shortPage.value_or(u"")).size()) <=
+        CVParadigmSpec recipe = LayOutPage(lexicon, ordered);
+        if (std::max(Vexo::ToUtf8(recipe.page).size(), Vexo::ToUtf8(recipe.shortPage.value_or(u"")).size()) <=
             MaxTemplateBytes) {
-            spec.inflexionKey = key;
-            model.AddVParadigm(spec);
+            recipe.inflexionKey = key;
+            model.AddVParadigm(recipe);
             usedBytes += bytes;
             entry->second = key == CVParadigmRecord::AnyInflexionKey ? CWordClass::NoPageKey : key;
         }

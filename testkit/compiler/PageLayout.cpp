@@ -245,14 +245,15 @@ CVParadigmSpec LayOutPage(const CLexicon& lexicon, const std::vector<TValue>& ce
         xml += WriteXml(table);
         html += WriteHtml(table);
     }
-    CVParadigmSpec spec{.value = lexicon.GetPartOfSpeechName(cells.front()[PartOfSpeechCategory]),
-                        .page = Vexo::Concat({u"<lexeme><lemma>%P</lemma>\n<grammar>%G</grammar>\n<paradigm>",
-                                              xml, u"</paradigm></lexeme>"}),
-                        .shortPage = html};
+    CVParadigmSpec recipe{.value = lexicon.GetPartOfSpeechName(cells.front()[PartOfSpeechCategory]),
+                          .page =
+                              Vexo::Concat({u"<lexeme><lemma>%P</lemma>\n<grammar>%G</grammar>\n<paradigm>",
+                                            xml, u"</paradigm></lexeme>"}),
+                          .shortPage = html};
     for (const TValue& cell : cells) {
-        spec.cells.push_back(lexicon.GetNames(cell));
+        recipe.cells.push_back(lexicon.GetNames(cell));
     }
-    return spec;
+    return recipe;
 }
 
 } // namespace TestKit

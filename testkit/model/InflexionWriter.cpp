@@ -82,22 +82,22 @@ uint16_t CInflexionWriter::AddInflexion(const CInflexion& inflexion)
     return known->second;
 }
 
-uint16_t CInflexionWriter::AddSet(const CGrammarWriter& grammar, const std::vector<CInflexionSpec>& specs,
+uint16_t CInflexionWriter::AddSet(const CGrammarWriter& grammar, const std::vector<CInflexionSpec>& recipes,
                                   int lemmaPosition, int32_t inflexionKey)
 {
-    Vexo::Assert(lemmaPosition == NoLemma || lemmaPosition < std::ssize(specs));
+    Vexo::Assert(lemmaPosition == NoLemma || lemmaPosition < std::ssize(recipes));
     std::vector<uint16_t> ids;
     std::vector<uint16_t> setEndingIds;
     std::vector<int16_t> setWeights;
-    for (const CInflexionSpec& spec : specs) {
+    for (const CInflexionSpec& recipe : recipes) {
         const uint16_t endingId =
-            spec.specialEndingId ? ToField<uint16_t>(*spec.specialEndingId) : AddEnding(spec.ending);
+            recipe.specialEndingId ? ToField<uint16_t>(*recipe.specialEndingId) : AddEnding(recipe.ending);
         setEndingIds.push_back(endingId);
-        ids.push_back(AddInflexion({endingId, spec.flags, 0, grammar.Value(spec.value)}));
-        setWeights.push_back(ToField<int16_t>(spec.weight.value_or(0)));
+        ids.push_back(AddInflexion({endingId, recipe.flags, 0, grammar.Value(recipe.value)}));
+        setWeights.push_back(ToField<int16_t>(recipe.weight.value_or(0)));
     }
-    if (std::any_of(specs.begin(), specs.end(),
-                    [](const CInflexionSpec& spec) { return spec.weight.has_value(); })) {
+    if (std::any_of(recipes.begin(), recipes.end(),
+                    [](const CInflexionSpec& recipe) { return recipe.weight.has_value(); })) {
         hasWeights = true;
     } else {
         setWeights.clear();

@@ -18,7 +18,7 @@ public:
     /// By their ids.
     const TNames& GetEndings() const { return endings; }
 
-    uint16_t AddSet(const CGrammarWriter& grammar, const std::vector<CInflexionSpec>& specs,
+    uint16_t AddSet(const CGrammarWriter& grammar, const std::vector<CInflexionSpec>& recipes,
                     int lemmaPosition, int32_t inflexionKey);
     void AddGuess(std::u16string_view ending, Morphology::CPseudoForm form, Morphology::TPseudoFormList list);
 

@@ -61,25 +61,25 @@ int32_t CModelWriter::AddValueList(const TNames& texts)
     return offset;
 }
 
-int CModelWriter::AddParadigm(const CParadigmSpec& spec)
+int CModelWriter::AddParadigm(const CParadigmSpec& recipe)
 {
     Vexo::Assert(paradigms.size() < CStemAttributes::NoParadigm);
-    CParadigmRecord record{.grammarValue = Value(spec.value),
-                           .attribute = spec.attribute,
-                           .templateId = spec.templateId,
-                           .ruleListId = AddRuleList(spec.rules),
-                           .baseQuality = ToField<int16_t>(spec.baseQuality)};
-    if (std::ranges::any_of(spec.rules, [](const CRuleSpec& rule) { return !rule.value.empty(); })) {
+    CParadigmRecord record{.grammarValue = Value(recipe.value),
+                           .attribute = recipe.attribute,
+                           .templateId = recipe.templateId,
+                           .ruleListId = AddRuleList(recipe.rules),
+                           .baseQuality = ToField<int16_t>(recipe.baseQuality)};
+    if (std::ranges::any_of(recipe.rules, [](const CRuleSpec& rule) { return !rule.value.empty(); })) {
         TNames values;
-        for (const CRuleSpec& rule : spec.rules) {
+        for (const CRuleSpec& rule : recipe.rules) {
             values.push_back(rule.value);
         }
         record.valueListOffset = AddValueList(values);
     }
-    paradigmNames.push_back(spec.name);
+    paradigmNames.push_back(recipe.name);
     const int id = AddItem(paradigms, record);
-    if (spec.isGuessed) {
-        AddGuesses(id, spec.rules);
+    if (recipe.isGuessed) {
+        AddGuesses(id, recipe.rules);
     }
     return id;
 }
@@ -100,16 +100,16 @@ uint32_t CModelWriter::AddRuleList(const std::vector<CRuleSpec>& rules)
     return CParadigmRecord::RuleListBit | offset;
 }
 
-uint32_t CModelWriter::AddRuleEntry(const CRuleSpec& spec, int defaultLemmaPosition)
+uint32_t CModelWriter::AddRuleEntry(const CRuleSpec& recipe, int defaultLemmaPosition)
 {
-    const CGRuleReference reference = programs.Add(spec.rule);
-    const int lemmaPosition = spec.lemmaPosition.value_or(defaultLemmaPosition);
-    const int caseMode = spec.caseMode ? static_cast<int>(*spec.caseMode) : CGRuleEntry::KeepCaseMode;
+    const CGRuleReference reference = programs.Add(recipe.rule);
+    const int lemmaPosition = recipe.lemmaPosition.value_or(defaultLemmaPosition);
+    const int caseMode = recipe.caseMode ? static_cast<int>(*recipe.caseMode) : CGRuleEntry::KeepCaseMode;
     return AddItem(ruleEntries,
                    {reference.programReference, reference.argumentListId,
-                    inflexions.AddSet(grammar, spec.inflexions, lemmaPosition, spec.inflexionKey),
-                    ToField<int16_t>(spec.quality),
-                    ToField<uint16_t>(caseMode | (spec.isRare ? CGRuleEntry::FirstAttributeBit : 0))});
+                    inflexions.AddSet(grammar, recipe.inflexions, lemmaPosition, recipe.inflexionKey),
+                    ToField<int16_t>(recipe.quality),
+                    ToField<uint16_t>(caseMode | (recipe.isRare ? CGRuleEntry::FirstAttributeBit : 0))});
 }
 
 void CModelWriter::AddGuesses(int paradigmId, const std::vector<CRuleSpec>& rules)
@@ -137,41 +137,41 @@ int CModelWriter::GetParadigmId(std::u16string_view name) const
     return static_cast<int>(found - paradigmNames.begin());
 }
 
-int CModelWriter::AddCompositeRule(const CCompositeRuleSpec& spec)
+int CModelWriter::AddCompositeRule(const CCompositeRuleSpec& recipe)
 {
     using TRecord = CCompositeRuleRecord;
     TRecord record;
-    record.grammarValue = Value(spec.value);
-    record.changeListId = AddChangeList(spec.changes);
-    record.confidencePercent = spec.confidencePercent;
-    record.linkingLetter = spec.linkingLetter;
-    record.flags = TRecord::HeadSide.Make(static_cast<uint32_t>(spec.head)) |
-                   TRecord::CompoundCaseClass.Make(ToCaseClass(spec.caseClass)) |
-                   TRecord::JoinsInsideWord.Make(spec.joinsInsideWord) |
-                   TRecord::ConfidenceMode.Make(static_cast<uint32_t>(spec.confidenceMode)) |
-                   TRecord::ReplacesMarkedValues.Make(spec.replacesMarkedValues);
-    for (const std::u16string& name : spec.agreement) {
+    record.grammarValue = Value(recipe.value);
+    record.changeListId = AddChangeList(recipe.changes);
+    record.confidencePercent = recipe.confidencePercent;
+    record.linkingLetter = recipe.linkingLetter;
+    record.flags = TRecord::HeadSide.Make(static_cast<uint32_t>(recipe.head)) |
+                   TRecord::CompoundCaseClass.Make(ToCaseClass(recipe.caseClass)) |
+                   TRecord::JoinsInsideWord.Make(recipe.joinsInsideWord) |
+                   TRecord::ConfidenceMode.Make(static_cast<uint32_t>(recipe.confidenceMode)) |
+                   TRecord::ReplacesMarkedValues.Make(recipe.replacesMarkedValues);
+    for (const std::u16string& name : recipe.agreement) {
         constexpr int WordBits = 32;
         const int category = grammar.GetCategory(name);
         record.agreementCategories.at(category / WordBits) |= uint32_t{1} << category % WordBits;
     }
-    SetPart(record, TCompoundSide::Left, spec.left);
-    SetPart(record, TCompoundSide::Right, spec.right);
+    SetPart(record, TCompoundSide::Left, recipe.left);
+    SetPart(record, TCompoundSide::Right, recipe.right);
 
-    AddLinkingLetters({&spec.linkingLetter, 1});
-    compositeRuleNames.push_back(spec.name);
+    AddLinkingLetters({&recipe.linkingLetter, 1});
+    compositeRuleNames.push_back(recipe.name);
     return AddItem(compositeRules, record);
 }
 
-void CModelWriter::SetPart(CCompositeRuleRecord& record, TCompoundSide side, const CCompoundPartSpec& spec)
+void CModelWriter::SetPart(CCompositeRuleRecord& record, TCompoundSide side, const CCompoundPartSpec& recipe)
 {
     const auto index = static_cast<size_t>(side);
     record.valueListOffsets[index] =
-        AddValueList(spec.values.empty() ? GetAnyPartValues(grammar) : spec.values);
-    record.sideValues[index] = Value(spec.sideValue);
-    record.spellings[index] = {spec.includingTemplateId, spec.excludingTemplateId};
-    record.flags |= CCompositeRuleRecord::RequiredCaseClass[index].Make(ToCaseClass(spec.caseClass)) |
-                    CCompositeRuleRecord::RequiredPartKind[index].Make(static_cast<uint32_t>(spec.kind));
+        AddValueList(recipe.values.empty() ? GetAnyPartValues(grammar) : recipe.values);
+    record.sideValues[index] = Value(recipe.sideValue);
+    record.spellings[index] = {recipe.includingTemplateId, recipe.excludingTemplateId};
+    record.flags |= CCompositeRuleRecord::RequiredCaseClass[index].Make(ToCaseClass(recipe.caseClass)) |
+                    CCompositeRuleRecord::RequiredPartKind[index].Make(static_cast<uint32_t>(recipe.kind));
 }
 
 uint16_t CModelWriter::AddChangeList(const TNames& names)
@@ -195,17 +195,17 @@ void CModelWriter::AddLinkingLetters(std::u16string_view letters)
     AddNewLetters(linkingLetters, letters);
 }
 
-int CModelWriter::AddWordTemplate(const CWordTemplateSpec& spec)
+int CModelWriter::AddWordTemplate(const CWordTemplateSpec& recipe)
 {
-    const bool isWholeWord = spec.prefixes.empty();
-    Vexo::Assert(isWholeWord != spec.words.empty());
-    wordTemplateNames.push_back(spec.name);
+    const bool isWholeWord = recipe.prefixes.empty();
+    Vexo::Assert(isWholeWord != recipe.words.empty());
+    wordTemplateNames.push_back(recipe.name);
     return AddItem(wordTemplates,
-                   {.grammarValue = Value(spec.value),
-                    .prefixListId = isWholeWord ? WholeWordListId : AddWordTemplateList(spec.prefixes),
-                    .suffixListId = AddWordTemplateList(isWholeWord ? spec.words : spec.suffixes),
-                    .middleListId = AddWordTemplateList({spec.middleLetters}),
-                    .flags = spec.flags});
+                   {.grammarValue = Value(recipe.value),
+                    .prefixListId = isWholeWord ? WholeWordListId : AddWordTemplateList(recipe.prefixes),
+                    .suffixListId = AddWordTemplateList(isWholeWord ? recipe.words : recipe.suffixes),
+                    .middleListId = AddWordTemplateList({recipe.middleLetters}),
+                    .flags = recipe.flags});
 }
 
 uint16_t CModelWriter::AddWordTemplateList(const TNames& strings)
@@ -216,23 +216,24 @@ uint16_t CModelWriter::AddWordTemplateList(const TNames& strings)
     return templates.AddList(strings);
 }
 
-void CModelWriter::AddModifierProgram(const CModifierProgramSpec& spec)
+void CModelWriter::AddModifierProgram(const CModifierProgramSpec& recipe)
 {
-    const CModifierProgramRecord record{ToField<int16_t>(spec.steps.size()), spec.anchorLetter,
-                                        ToField<uint16_t>(spec.type)};
-    modifierPrograms.AppendBytes(EncodeRecord(record, spec.steps));
+    const CModifierProgramRecord record{ToField<int16_t>(recipe.steps.size()), recipe.anchorLetter,
+                                        ToField<uint16_t>(recipe.type)};
+    modifierPrograms.AppendBytes(EncodeRecord(record, recipe.steps));
 }
 
-int CModelWriter::AddVParadigm(const CVParadigmSpec& spec)
+int CModelWriter::AddVParadigm(const CVParadigmSpec& recipe)
 {
-    const CVParadigmRecord record{.cellCount = ToField<int32_t>(spec.cells.size()),
-                                  .grammarValue = Value(spec.value),
-                                  .inflexionKey = spec.inflexionKey,
-                                  .pageTemplateId = AddPageTemplate(spec.page),
-                                  .shortPageTemplateId = spec.shortPage ? AddPageTemplate(*spec.shortPage)
-                                                                        : CVParadigmRecord::NoPageTemplateId,
-                                  .lemmaTemplateId = spec.lemmaTemplateId};
-    return AddItem(vParadigms, EncodeRecord(record, grammar.Values(spec.cells)));
+    const CVParadigmRecord record{.cellCount = ToField<int32_t>(recipe.cells.size()),
+                                  .grammarValue = Value(recipe.value),
+                                  .inflexionKey = recipe.inflexionKey,
+                                  .pageTemplateId = AddPageTemplate(recipe.page),
+                                  .shortPageTemplateId = recipe.shortPage
+                                                             ? AddPageTemplate(*recipe.shortPage)
+                                                             : CVParadigmRecord::NoPageTemplateId,
+                                  .lemmaTemplateId = recipe.lemmaTemplateId};
+    return AddItem(vParadigms, EncodeRecord(record, grammar.Values(recipe.cells)));
 }
 
 uint16_t CModelWriter::AddPageTemplate(std::u16string_view page)
@@ -240,13 +241,13 @@ uint16_t CModelWriter::AddPageTemplate(std::u16string_view page)
     return ToField<uint16_t>(AddItem(pageTemplates, EncodeCountedList(Vexo::ToUtf8(page))));
 }
 
-int CModelWriter::AddQuestion(const CQuestionSpec& spec)
+int CModelWriter::AddQuestion(const CQuestionSpec& recipe)
 {
-    const CGrammarQuestionRecord record{.answerCount = ToField<int32_t>(spec.answers.size()),
-                                        .grammarValue = Value(spec.value),
-                                        .labelStringId = AddQuestionString(spec.label)};
+    const CGrammarQuestionRecord record{.answerCount = ToField<int32_t>(recipe.answers.size()),
+                                        .grammarValue = Value(recipe.value),
+                                        .labelStringId = AddQuestionString(recipe.label)};
     std::vector<CGrammarAnswer> answers;
-    for (const CQuestionSpec::CAnswer& answer : spec.answers) {
+    for (const CQuestionSpec::CAnswer& answer : recipe.answers) {
         answers.push_back({Value(answer.value), AddQuestionString(answer.text)});
     }
     return AddItem(questions, EncodeRecord(record, answers));

@@ -34,7 +34,7 @@ public:
     CTemplateWriter& Templates() { return templates; }
     Morphology::CPackedGrammarValue Value(std::u16string_view text) const { return grammar.Value(text); }
 
-    int AddParadigm(const CParadigmSpec& spec);
+    int AddParadigm(const CParadigmSpec& recipe);
     int GetParadigmId(std::u16string_view name) const;
     /// Unless set, it is the invariable one.
     void SetUserWordParadigm(int paradigmId) { userWordParadigmId = ToField<uint16_t>(paradigmId); }
@@ -45,18 +45,18 @@ public:
     void AddGuess(std::u16string_view ending, Morphology::CPseudoForm form,
                   Morphology::TPseudoFormList list = Morphology::TPseudoFormList::Ordinary);
 
-    int AddCompositeRule(const CCompositeRuleSpec& spec);
+    int AddCompositeRule(const CCompositeRuleSpec& recipe);
     /// Only for letters that no rule has.
     void AddLinkingLetters(std::u16string_view letters);
 
     /// The letters of its strings are added to the template letters.
-    int AddWordTemplate(const CWordTemplateSpec& spec);
+    int AddWordTemplate(const CWordTemplateSpec& recipe);
     /// Replaces the letters that have been collected so far.
     void SetTemplateLetters(std::u16string_view letters) { templateLetters = letters; }
 
-    void AddModifierProgram(const CModifierProgramSpec& spec);
-    int AddVParadigm(const CVParadigmSpec& spec);
-    int AddQuestion(const CQuestionSpec& spec);
+    void AddModifierProgram(const CModifierProgramSpec& recipe);
+    int AddVParadigm(const CVParadigmSpec& recipe);
+    int AddQuestion(const CQuestionSpec& recipe);
 
     TBytes Build() const { return BuildTables().Build(language, userWordParadigmId); }
     /// For a test that wants to replace a table before the model is put together.
@@ -95,11 +95,11 @@ private:
 
     int32_t AddValueList(const TNames& texts);
     uint32_t AddRuleList(const std::vector<CRuleSpec>& rules);
-    uint32_t AddRuleEntry(const CRuleSpec& spec, int defaultLemmaPosition);
+    uint32_t AddRuleEntry(const CRuleSpec& recipe, int defaultLemmaPosition);
     void AddGuesses(int paradigmId, const std::vector<CRuleSpec>& rules);
     uint16_t AddChangeList(const TNames& names);
     void SetPart(Morphology::CCompositeRuleRecord& record, Morphology::TCompoundSide side,
-                 const CCompoundPartSpec& spec);
+                 const CCompoundPartSpec& recipe);
     uint16_t AddWordTemplateList(const TNames& strings);
     uint16_t AddPageTemplate(std::u16string_view page);
     int16_t AddQuestionString(std::string_view text);

@@ -25,13 +25,13 @@ TTexts AnalysePrefixes(const CAnalysedLanguage& language, std::u16string_view te
     return TextsAndSources(forms);
 }
 
-bool MatchesByBruteForce(const CWordTemplateSpec& spec, const std::u16string& word)
+bool MatchesByBruteForce(const CWordTemplateSpec& recipe, const std::u16string& word)
 {
     for (size_t start = 0; start <= word.size(); start++) {
         for (size_t end = start; end <= word.size(); end++) {
-            if (std::count(spec.prefixes.begin(), spec.prefixes.end(), word.substr(0, start)) > 0 &&
-                std::count(spec.suffixes.begin(), spec.suffixes.end(), word.substr(end)) > 0 &&
-                word.substr(start, end - start).find_first_not_of(spec.middleLetters) == word.npos) {
+            if (std::count(recipe.prefixes.begin(), recipe.prefixes.end(), word.substr(0, start)) > 0 &&
+                std::count(recipe.suffixes.begin(), recipe.suffixes.end(), word.substr(end)) > 0 &&
+                word.substr(start, end - start).find_first_not_of(recipe.middleLetters) == word.npos) {
                 return true;
             }
         }
@@ -44,19 +44,19 @@ TEST(WordTemplates, EqualABruteForceMatcher)
     std::mt19937 random(8);
     const auto affix = [&] { return RandomText(random, u"12a", 0, 2); };
     for (int round = 0; round < 25; round++) {
-        const CWordTemplateSpec spec{.name = u"t",
-                                     .value = u"Noun",
-                                     .prefixes = {affix(), affix(), affix()},
-                                     .middleLetters = affix(),
-                                     .suffixes = {affix(), affix(), affix()}};
+        const CWordTemplateSpec recipe{.name = u"t",
+                                       .value = u"Noun",
+                                       .prefixes = {affix(), affix(), affix()},
+                                       .middleLetters = affix(),
+                                       .suffixes = {affix(), affix(), affix()}};
         CModelWriter model = MakeGrammar(Languages::English);
-        model.AddWordTemplate(spec);
+        model.AddWordTemplate(recipe);
         const CAnalysedLanguage english(MakeFile(model, {{u"cat", Invariable}}));
         for (int i = 0; i < 150; i++) {
             std::u16string word = RandomText(random, u"12a", 1, 6);
-            ASSERT_EQ(english.Forms(word).Size(), MatchesByBruteForce(spec, word) ? 1 : 0) << ToUtf8(word);
+            ASSERT_EQ(english.Forms(word).Size(), MatchesByBruteForce(recipe, word) ? 1 : 0) << ToUtf8(word);
             const TTexts prefixes = AnalysePrefixes(english, word);
-            while (!word.empty() && !MatchesByBruteForce(spec, word)) {
+            while (!word.empty() && !MatchesByBruteForce(recipe, word)) {
                 word.pop_back();
             }
             ASSERT_EQ(prefixes, word.empty() ? TTexts() : TTexts{ToUtf8(word) + "/t"});

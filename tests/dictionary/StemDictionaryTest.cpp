@@ -1,5 +1,5 @@
 #include "dictionary/KeptStem.h"
-#include "dictionary/SourceBuffer.h"
+#include "dictionary/building/SourceBuffer.h"
 #include "language/KyzFileComposer.h"
 #include "language/MappedKyzFile.h"
 #include "tests/support/CompiledDictionary.h"

@@ -3,9 +3,9 @@
 
 #include "base/Identifiers.h"
 #include "dictionary/RecursiveDictionaryIterator.h"
-#include "dictionary/SourceBuffer.h"
 #include "dictionary/StateMachineTrie.h"
 #include "dictionary/StemDictionary.h"
+#include "dictionary/building/SourceBuffer.h"
 #include "language/LanguageData.h"
 #include "model/LanguageModel.h"
 #include "tests/language/SmallLanguage.h"

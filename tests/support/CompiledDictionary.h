@@ -3,7 +3,7 @@
 // Trees and stem dictionaries compiled in memory, for tests that need no whole language.
 
 #include "base/Identifiers.h"
-#include "dictionary/IndexTreeBuilder.h"
+#include "dictionary/building/IndexTreeBuilder.h"
 #include "testkit/ByteWriter.h"
 #include "vexo/io/ArchiveToBytes.h"
 

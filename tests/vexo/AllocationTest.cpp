@@ -1,8 +1,8 @@
 #include "tests/support/AllocationCounter.h"
-#include "vexo/Array.h"
-#include "vexo/HashTable.h"
-#include "vexo/Map.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/Array.h"
+#include "vexo/containers/HashTable.h"
+#include "vexo/containers/Map.h"
 
 #ifdef CAN_COUNT_ALLOCATIONS
 

@@ -1,7 +1,7 @@
-#include "vexo/Array.h"
-#include "vexo/FastArray.h"
-#include "vexo/PointerArray.h"
+#include "vexo/containers/Array.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/FastArray.h"
+#include "vexo/containers/PointerArray.h"
 
 #include "tests/support/Errors.h"
 

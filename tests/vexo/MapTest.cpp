@@ -1,6 +1,6 @@
-#include "vexo/Map.h"
-#include "vexo/HashTable.h"
+#include "vexo/containers/Map.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/HashTable.h"
 
 #include "tests/support/Errors.h"
 

@@ -1,6 +1,6 @@
-#include "vexo/BitSet.h"
-#include "vexo/DynamicBitSet.h"
 #include "vexo/UnicodeSet.h"
+#include "vexo/containers/BitSet.h"
+#include "vexo/containers/DynamicBitSet.h"
 
 #include "tests/support/Errors.h"
 

@@ -1,6 +1,6 @@
-#include "vexo/Sort.h"
-#include "vexo/Array.h"
+#include "vexo/containers/Sort.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/Array.h"
 
 #include "tests/support/Errors.h"
 

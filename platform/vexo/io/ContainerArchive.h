@@ -4,9 +4,9 @@
 // contents. A count is never trusted: one that cannot fit in the archive raises `ERR_BAD_ARCHIVE`, and
 // memory grows only as the items arrive.
 
-#include "vexo/Array.h"
-#include "vexo/DynamicBitSet.h"
 #include "vexo/UnicodeSet.h"
+#include "vexo/containers/Array.h"
+#include "vexo/containers/DynamicBitSet.h"
 #include "vexo/io/Archive.h"
 
 namespace Vexo {

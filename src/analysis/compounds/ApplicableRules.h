@@ -3,7 +3,7 @@
 
 #include "language/PreparedWord.h"
 #include "model/LanguageModel.h"
-#include "vexo/BitSet.h"
+#include "vexo/containers/BitSet.h"
 
 namespace Morphology {
 

@@ -2,7 +2,7 @@
 
 #include "forms/InternalForm.h"
 #include "model/CompositeRule.h"
-#include "vexo/Map.h"
+#include "vexo/containers/Map.h"
 
 namespace Morphology {
 

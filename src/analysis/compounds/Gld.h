@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexo/FastArray.h"
 #include "vexo/StackManager.h"
+#include "vexo/containers/FastArray.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/InternalForm.h"
-#include "vexo/DynamicBitSet.h"
+#include "vexo/containers/DynamicBitSet.h"
 
 namespace Morphology {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/rules/GRuleTables.h"
-#include "vexo/FastArray.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/FastArray.h"
 
 namespace Morphology {
 

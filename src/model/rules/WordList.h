@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexo/FastArray.h"
 #include "vexo/TextBuffer.h"
+#include "vexo/containers/FastArray.h"
 
 namespace Morphology {
 

@@ -12,7 +12,7 @@
 #include "recognition/matchers/MaskedWalk.h"
 #include "text/Normalization.h"
 #include "ulmar/Languages.h"
-#include "vexo/Sort.h"
+#include "vexo/containers/Sort.h"
 
 namespace Morphology {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "recognition/patterns/ContextPattern.h"
-#include "vexo/Map.h"
+#include "vexo/containers/Map.h"
 
 namespace Morphology {
 

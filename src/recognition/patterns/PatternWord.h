@@ -2,7 +2,7 @@
 
 #include "language/PreparedWord.h"
 #include "morphology/Recognition.h"
-#include "vexo/BitSet.h"
+#include "vexo/containers/BitSet.h"
 
 #include <bit>
 

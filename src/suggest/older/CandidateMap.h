@@ -1,8 +1,8 @@
 #pragma once
 
 #include "suggest/Suggestion.h"
-#include "vexo/Array.h"
-#include "vexo/Map.h"
+#include "vexo/containers/Array.h"
+#include "vexo/containers/Map.h"
 
 namespace Morphology {
 

@@ -5,7 +5,7 @@
 #include "suggest/older/ErrorState.h"
 #include "ulmar/Languages.h"
 #include "ulmar/Unicode.h"
-#include "vexo/HashTable.h"
+#include "vexo/containers/HashTable.h"
 
 namespace Morphology {
 

@@ -2,7 +2,7 @@
 #include "model/LanguageModel.h"
 #include "userdict/export/DictionaryExport.h"
 #include "userdict/export/StemWords.h"
-#include "vexo/HashTable.h"
+#include "vexo/containers/HashTable.h"
 #include "vexo/io/TextFile.h"
 
 namespace Morphology {

@@ -1,6 +1,6 @@
 #include "userdict/export/DictionaryIterator.h"
 
-#include "dictionary/SourceBuffer.h"
+#include "dictionary/building/SourceBuffer.h"
 #include "userdict/export/StemWords.h"
 
 namespace Morphology {

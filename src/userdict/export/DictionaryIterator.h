@@ -1,7 +1,7 @@
 // Enumerators of the words that stems stand for. They keep their language data alive; one thread uses each.
 #pragma once
 
-#include "dictionary/SortedStream.h"
+#include "dictionary/building/SortedStream.h"
 #include "language/LanguageData.h"
 #include "morphology/UserDictionary.h"
 

@@ -4,7 +4,7 @@
 #include "analysis/compounds/composite/CompositePartArc.h"
 #include "analysis/compounds/composite/CompositeWord.h"
 #include "forms/InternalForm.h"
-#include "vexo/Map.h"
+#include "vexo/containers/Map.h"
 
 namespace Morphology {
 

@@ -6,7 +6,7 @@
 #include "dictionary/Stem.h"
 #include "grammar/GrammarValue.h"
 #include "morphology/VariantFlags.h"
-#include "vexo/DynamicBitSet.h"
+#include "vexo/containers/DynamicBitSet.h"
 
 namespace Morphology {
 

@@ -1,4 +1,4 @@
-#include "vexo/MapAllocator.h"
+#include "vexo/containers/MapAllocator.h"
 
 namespace Vexo {
 

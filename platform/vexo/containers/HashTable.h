@@ -1,10 +1,10 @@
 #pragma once
 
-#include "vexo/HashBase.h"
+#include "vexo/containers/HashBase.h"
 
 namespace Vexo {
 
-/// A hash set; vexo/HashBase.h has the rest of its operations.
+/// A hash set; vexo/containers/HashBase.h has the rest of its operations.
 ///
 /// The same operations always give the same order of elements. An empty set allocates nothing, and an
 /// element keeps its address until it is deleted. Several threads may read the set while none changes it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionary/IndexTreeFormat.h"
-#include "dictionary/IntermediateIndexTree.h"
+#include "dictionary/building/IntermediateIndexTree.h"
 #include "vexo/TextBuffer.h"
 
 namespace Vexo {

@@ -1,6 +1,7 @@
 #pragma once
 
-// What `CArray` and `CFastArray` have in common. Include vexo/Array.h or vexo/FastArray.h instead.
+// What `CArray` and `CFastArray` have in common. Include vexo/containers/Array.h or
+// vexo/containers/FastArray.h instead.
 
 #include "vexo/Errors.h"
 

@@ -1,4 +1,4 @@
-#include "dictionary/IntermediateIndexTree.h"
+#include "dictionary/building/IntermediateIndexTree.h"
 
 #include "dictionary/IndexTreeFormat.h"
 

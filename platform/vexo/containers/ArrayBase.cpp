@@ -1,4 +1,4 @@
-#include "vexo/ArrayBase.h"
+#include "vexo/containers/ArrayBase.h"
 
 #include "vexo/Errors.h"
 

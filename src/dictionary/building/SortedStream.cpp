@@ -1,4 +1,4 @@
-#include "dictionary/SortedStream.h"
+#include "dictionary/building/SortedStream.h"
 
 namespace Morphology {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the bit sets have in common. Include vexo/BitSet.h or vexo/DynamicBitSet.h instead.
+// What the bit sets have in common. Include vexo/containers/BitSet.h or vexo/containers/DynamicBitSet.h
+// instead.
 
-#include "vexo/ArrayBase.h"
+#include "vexo/containers/ArrayBase.h"
 
 #include <bit>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "vexo/HashIndex.h"
+#include "vexo/containers/HashIndex.h"
 
 #include "vexo/Errors.h"
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "vexo/BitWords.h"
 #include "vexo/Errors.h"
-#include "vexo/FastArray.h"
+#include "vexo/containers/BitWords.h"
+#include "vexo/containers/FastArray.h"
 
 #include <limits>
 
 namespace Vexo {
 
 /// A set of non-negative numbers that grows on demand; those below 32 * `InlineWords` need no heap.
-/// vexo/BitWords.h lists the questions that it answers. Sets are equal when their elements are, whatever
-/// their sizes. Several threads may read it while none changes it.
+/// vexo/containers/BitWords.h lists the questions that it answers. Sets are equal when their elements are,
+/// whatever their sizes. Several threads may read it while none changes it.
 template<int InlineWords = 1>
 class CDynamicBitSet : public Detail::CBitQueries<CDynamicBitSet<InlineWords>> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vexo/Array.h"
+#include "vexo/containers/Array.h"
 
 #include <string_view>
 

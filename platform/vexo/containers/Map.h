@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vexo/Errors.h"
-#include "vexo/HashBase.h"
+#include "vexo/containers/HashBase.h"
 
 namespace Vexo {
 
@@ -17,7 +17,8 @@ struct CMapEntry {
     {}
 };
 
-/// A hash map that may hold several entries with equal keys; vexo/HashBase.h has the rest of its operations.
+/// A hash map that may hold several entries with equal keys; vexo/containers/HashBase.h has the rest of its
+/// operations.
 ///
 /// The same operations always give the same order of entries. Those with equal keys come in the order of
 /// their addition as long as nothing was deleted. An empty map allocates nothing, and a value keeps its

@@ -1,6 +1,6 @@
-#include "dictionary/SourceBuffer.h"
+#include "dictionary/building/SourceBuffer.h"
 
-#include "vexo/Sort.h"
+#include "vexo/containers/Sort.h"
 
 namespace Morphology {
 

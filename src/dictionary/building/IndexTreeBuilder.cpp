@@ -1,6 +1,6 @@
-#include "dictionary/IndexTreeBuilder.h"
+#include "dictionary/building/IndexTreeBuilder.h"
 
-#include "dictionary/SortedStream.h"
+#include "dictionary/building/SortedStream.h"
 
 namespace Morphology {
 

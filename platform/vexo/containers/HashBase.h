@@ -1,10 +1,11 @@
 #pragma once
 
-// What `CMap` and `CHashTable` have in common. Include vexo/Map.h or vexo/HashTable.h instead.
+// What `CMap` and `CHashTable` have in common. Include vexo/containers/Map.h or vexo/containers/HashTable.h
+// instead.
 
-#include "vexo/Hash.h"
-#include "vexo/HashIndex.h"
-#include "vexo/MapAllocator.h"
+#include "vexo/containers/Hash.h"
+#include "vexo/containers/HashIndex.h"
+#include "vexo/containers/MapAllocator.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
-#include "dictionary/IndexTreeWriter.h"
+#include "dictionary/building/IndexTreeWriter.h"
 
-#include "dictionary/WriteValues.h"
+#include "dictionary/building/WriteValues.h"
 
 namespace Morphology {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexo/Array.h"
 #include "vexo/Object.h"
+#include "vexo/containers/Array.h"
 
 namespace Vexo {
 

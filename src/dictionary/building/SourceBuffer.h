@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dictionary/SortedStream.h"
-#include "vexo/Array.h"
+#include "dictionary/building/SortedStream.h"
 #include "vexo/StackManager.h"
+#include "vexo/containers/Array.h"
 
 namespace Morphology {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vexo/Array.h"
 #include "vexo/Errors.h"
+#include "vexo/containers/Array.h"
 #include "vexo/io/Archive.h"
 
 namespace Morphology {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vexo/BitWords.h"
+#include "vexo/containers/BitWords.h"
 
 namespace Vexo {
 
-/// A set of the numbers 0 to `N` - 1, one bit each; a plain value, empty at first. vexo/BitWords.h lists
-/// the questions that it answers. Adding a number outside the range is an internal error.
+/// A set of the numbers 0 to `N` - 1, one bit each; a plain value, empty at first. vexo/containers/BitWords.h
+/// lists the questions that it answers. Adding a number outside the range is an internal error.
 template<int N>
 class CBitSet : public Detail::CBitQueries<CBitSet<N>> {
 public:

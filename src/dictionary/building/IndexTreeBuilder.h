@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dictionary/IndexTreeWriter.h"
 #include "dictionary/StemAttributesStorage.h"
+#include "dictionary/building/IndexTreeWriter.h"
 
 namespace Morphology {
 
