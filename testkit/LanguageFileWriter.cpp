@@ -137,7 +137,10 @@ CKyzFileComposer CLanguageFileWriter::Compose() const
         }
     };
     setUnlessEmpty(ReversedEndings, reversedEndings, WriteIndexTree);
-    setUnlessEmpty(Endings, endings, WriteIndexTree);
+    // Without this tree, a part of a compound could not take even the empty ending.
+    if (model != nullptr) {
+        composer.SetPart(Endings, WriteIndexTree(endings));
+    }
     setUnlessEmpty(WordFormIndex, wordForms, WriteIndexTree);
     setUnlessEmpty(MisprintModel, misprints, WriteMisprintModel);
     setUnlessEmpty(StateMachineTrie, trieWords, WriteStateMachineTrie);

@@ -5,6 +5,7 @@
 #include "analysis/TemplateFormMorphoAnalyser.h"
 #include "analysis/compounds/CompositeAnalyser.h"
 #include "forms/DictionaryForm.h"
+#include "forms/Lexeme.h"
 #include "grammar/GrammarValueImpl.h"
 #include "model/LanguageModel.h"
 #include "ulmar/LettersSets.h"
@@ -26,13 +27,29 @@ bool IsSeparator(char16_t letter)
            Ulmar::LettersSets::IsAccent(letter);
 }
 
-void AddLexemeUnique(Vexo::CPtr<ILexeme> lexeme, TLexemeArray& lexemes)
-{
-    const auto isEqual = [&](const Vexo::CPtr<ILexeme>& other) { return other->IsEqual(lexeme.Get()); };
-    if (std::none_of(lexemes.begin(), lexemes.end(), isEqual)) {
+/// Fills an empty array with lexemes, each once. A long compound has thousands, too many to compare in full.
+class CUniqueLexemes {
+public:
+    explicit CUniqueLexemes(TLexemeArray& lexemes) : lexemes(lexemes) {}
+
+    void Add(Vexo::CPtr<ILexeme> lexeme)
+    {
+        const uint32_t key = static_cast<const CLexeme&>(*lexeme).HashKey();
+        for (int i = 0; i < keys.Size(); i++) {
+            if (keys[i] == key && lexemes[i]->IsEqual(lexeme.Get())) {
+                return;
+            }
+        }
+        keys.Add(key);
         lexemes.Add(std::move(lexeme));
     }
-}
+
+private:
+    static constexpr int TypicalCount = 16;
+
+    TLexemeArray& lexemes;
+    Vexo::CFastArray<uint32_t, TypicalCount> keys;
+};
 
 /// Whether the form's one reading is the lemma itself, not another form that is spelled like it.
 bool IsLemmaReading(const CDictionaryForm& form)
@@ -65,8 +82,9 @@ void CLanguageMorphoAnalyser::GetLexemes(TLexemeArray& lexemes) const
     lexemes.DeleteAll();
     TFormArray forms;
     Analyse(forms);
+    CUniqueLexemes unique(lexemes);
     for (const auto& form : forms) {
-        AddLexemeUnique(form->GetLexeme(), lexemes);
+        unique.Add(form->GetLexeme());
     }
 }
 
@@ -86,13 +104,14 @@ void CLanguageMorphoAnalyser::GetLexemesWithGrammarValue(const IGrammarValue* va
                                      .Without(TAnalysisFlag::OneFormPerStem);
     TFormArray forms;
     RunAnalysers(flags, forms);
+    CUniqueLexemes unique(lexemes);
     for (const auto& form : forms) {
         if (!IsLemmaReading(static_cast<const CDictionaryForm&>(*form))) {
             continue;
         }
         Vexo::CPtr<ILexeme> lexeme = form->GetLexeme();
         if (filter.IsCompatible(CGrammarValueImpl::Unwrap(*lexeme->GetGrammarValue()).GetPacked())) {
-            AddLexemeUnique(std::move(lexeme), lexemes);
+            unique.Add(std::move(lexeme));
         }
     }
 }

@@ -272,6 +272,11 @@ bool CDictionaryLexeme::IsEqual(const ILexeme* other) const
            CStem::Compare(lexeme->currentStem, currentStem) == 0;
 }
 
+uint32_t CDictionaryLexeme::HashKey() const
+{
+    return Vexo::HashText(currentStem.text) + static_cast<uint32_t>(GetParadigmId());
+}
+
 double CDictionaryLexeme::GetQuality() const
 {
     return CompactToQuality(currentStem.attributes.frequency);

@@ -42,6 +42,7 @@ public:
     Vexo::CPtr<CInternalForm> CreateLemmaForm() const override;
     Vexo::CPtr<CInternalForm> BuildForm(const CGrammarValue& value) const override;
     void EnumerateForms(IInternalFormCollector& collector, const IGrammarValueFilter* filter) const override;
+    uint32_t HashKey() const override;
 
     Vexo::CUnicodeString GetLemmaText(TCaseType caseType = TCaseType::Normal) const override;
     TLexemeSource GetLexemeSource() const override;

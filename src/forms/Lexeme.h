@@ -28,6 +28,8 @@ public:
     virtual Vexo::CPtr<CInternalForm> BuildForm(const CGrammarValue& value) const = 0;
     virtual void EnumerateForms(IInternalFormCollector& collector,
                                 const IGrammarValueFilter* filter) const = 0;
+    /// The same for lexemes that are equal, and seldom for others.
+    virtual uint32_t HashKey() const = 0;
     /// What `EnumerateForms` gives, as an array.
     CInternalFormArray CollectForms(const IGrammarValueFilter* filter) const;
 

@@ -70,6 +70,11 @@ void CTemplateLexeme::EnumerateForms(IInternalFormCollector& collector,
     }
 }
 
+uint32_t CTemplateLexeme::HashKey() const
+{
+    return Vexo::HashText(text);
+}
+
 bool CTemplateLexeme::IsEqual(const ILexeme* other) const
 {
     const auto* const lexeme = dynamic_cast<const CTemplateLexeme*>(other);

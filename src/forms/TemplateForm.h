@@ -30,6 +30,7 @@ public:
     Vexo::CPtr<CInternalForm> CreateLemmaForm() const override;
     Vexo::CPtr<CInternalForm> BuildForm(const CGrammarValue& value) const override;
     void EnumerateForms(IInternalFormCollector& collector, const IGrammarValueFilter* filter) const override;
+    uint32_t HashKey() const override;
 
     TLexemeSource GetLexemeSource() const override { return TLexemeSource::Built; }
     Vexo::CUnicodeString GetParadigmHtml() const override { return {}; }

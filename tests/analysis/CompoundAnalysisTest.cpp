@@ -68,6 +68,11 @@ TEST(CompoundAnalysis, ALongAmbiguousWordEndsWithBoundedResultsOrBeyondThePartLi
         EXPECT_LT(FindCompoundsOfWord(ambiguous.Data(), {}, text, {}).Size(), 40000);
     }
     EXPECT_GT(ambiguous.Forms(word.substr(0, 49)).Size(), 1000);
+
+    // Each part is one of four words, and four parts have five bracketings.
+    TLexemeArray lexemes;
+    ambiguous->GetLexemes(Repeat(u"x", 40), {}, lexemes);
+    EXPECT_EQ(lexemes.Size(), 4 * 4 * 4 * 4 * 5);
 }
 
 TEST(CompoundAnalysis, IsSkippedAfterASuccessAndForTooManyLettersOrSeparators)

@@ -209,6 +209,17 @@ TEST(LanguageCompiler, JoinsWordsWithHyphensAndGermanNounsWithout)
     }
 }
 
+TEST(LanguageCompiler, JoinsWordsOfATableWithoutEndings)
+{
+    const CTestFolder folder;
+    const TProcessor english =
+        Open(English, WriteLanguage(folder.Path(), English, MakeNouns({{u"sheep"}, {u"fish"}})));
+    TFormArray forms;
+    english->Analyse(u"sheep-fish", {}, forms);
+    ASSERT_EQ(forms.Size(), 1);
+    EXPECT_EQ(ToUtf8(forms[0]->GetLemmaText()), "sheep-fish");
+}
+
 TEST(LanguageCompiler, GivesUserWordsTheSameIdsWhateverTheTable)
 {
     for (const auto& [language, name] : {std::pair(English, "English"), std::pair(Russian, "Russian")}) {

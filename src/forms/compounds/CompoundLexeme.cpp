@@ -3,6 +3,7 @@
 #include "forms/compounds/CompoundForm.h"
 #include "model/LanguageModel.h"
 
+#include <bit>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -247,6 +248,15 @@ bool CCompoundLexeme::IsEqual(const ILexeme* other) const
     const auto* const lexeme = dynamic_cast<const CCompoundLexeme*>(other);
     return lexeme != nullptr && lexeme->ruleIndex == ruleIndex && lexeme->left->IsEqual(left.Get()) &&
            lexeme->right->IsEqual(right.Get());
+}
+
+uint32_t CCompoundLexeme::HashKey() const
+{
+    // Rotating keeps the bracketings of the same parts apart, which a weighted sum would not.
+    constexpr uint32_t Multiplier = 0x9E3779B1;
+    constexpr int Rotation = 13;
+    const uint32_t leftKey = std::rotl(left->HashKey() * Multiplier, Rotation);
+    return (leftKey ^ right->HashKey()) * Multiplier + static_cast<uint32_t>(ruleIndex);
 }
 
 double CCompoundLexeme::GetQuality() const

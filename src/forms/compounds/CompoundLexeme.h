@@ -23,6 +23,7 @@ public:
     Vexo::CPtr<CInternalForm> CreateLemmaForm() const override { return BuildForm(GetLexemeGrammarValue()); }
     Vexo::CPtr<CInternalForm> BuildForm(const CGrammarValue& value) const override;
     void EnumerateForms(IInternalFormCollector& collector, const IGrammarValueFilter* filter) const override;
+    uint32_t HashKey() const override;
 
     TLexemeSource GetLexemeSource() const override { return TLexemeSource::Built; }
     TCompoundFlags GetCompoundFlags() const override;
