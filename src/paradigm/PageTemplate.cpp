@@ -2,8 +2,7 @@
 
 #include "model/LanguageModel.h"
 #include "tools/XmlEntities.h"
-
-#include <algorithm>
+#include "vexo/containers/HashTable.h"
 
 namespace Morphology {
 
@@ -80,12 +79,13 @@ Vexo::CUnicodeString ListCellForms(const CInternalFormArray& forms, TRepeatedFor
     if (forms.IsEmpty()) {
         return NoFormsText;
     }
-    std::vector<Vexo::CUnicodeString> listed;
+    // A cell of a compound may have tens of thousands of forms.
+    Vexo::CHashTable<Vexo::CUnicodeString> listed;
     Vexo::CUnicodeString plain;
     Vexo::CUnicodeString rare;
     for (const auto& form : forms) {
-        Vexo::CUnicodeString text = form->GetText();
-        if (repeatedForms == TRepeatedForms::Drop && std::ranges::find(listed, text) != listed.end()) {
+        const Vexo::CUnicodeString text = form->GetText();
+        if (repeatedForms == TRepeatedForms::Drop && !listed.Add(text)) {
             continue;
         }
         if (form->GetVariantFlags(0).Has(TVariantFlag::Rare)) {
@@ -93,7 +93,6 @@ Vexo::CUnicodeString ListCellForms(const CInternalFormArray& forms, TRepeatedFor
         } else {
             AppendToList(plain, text);
         }
-        listed.push_back(std::move(text));
     }
     AppendToList(plain, rare);
     return VexaTools::EscapeXml(std::move(plain));
