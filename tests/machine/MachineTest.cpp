@@ -151,6 +151,33 @@ TEST(Machine, MergingStatesChangesNoVerdictOnAlternatives)
     EXPECT_GT(mergedCount, 0);
 }
 
+TEST(Machine, AlternativesThatNoWordHasChangeNoVerdict)
+{
+    constexpr std::u16string_view UnusedLetters = u"efghijklmnopqrstuvwxyz";
+    const CRandomLexicon random(120);
+    const CTestLanguage language(English, random.lexicon);
+    const auto machine = language->CreateMachine(Tag, CheckParadigms);
+    for (const std::u16string& text : CRandomLexicon::AllTexts(4)) {
+        TPositions positions = Spell(text);
+        for (std::u16string& alternatives : positions) {
+            alternatives += UnusedLetters;
+        }
+        ASSERT_EQ(CanEnd(Walk({machine->CreateInitialState()}, positions)), random.forms.contains(text))
+            << Vexo::ToUtf8(text);
+    }
+}
+
+TEST(Machine, AMergedStateOutlivesTheStartOfTheOther)
+{
+    const CTestLanguage language(English,
+                                 {{u"lantern", u"lantern", Singular}, {u"morning", u"morning", Singular}});
+    const auto machine = language->CreateMachine(Tag, CheckParadigms);
+    const TStates kept = Walk({machine->CreateInitialState()}, Spell(u"lan"));
+    ASSERT_TRUE(kept.at(0)->TryMerge(*Walk({machine->CreateInitialState()}, Spell(u"mor")).at(0)));
+    EXPECT_TRUE(CanEnd(Walk(kept, Spell(u"tern"))));
+    EXPECT_TRUE(CanEnd(Walk(kept, Spell(u"ning"))));
+}
+
 TEST(Machine, OptionsSeparatorsAndSymbols)
 {
     const CTestLanguage language(English, Nouns);
@@ -190,9 +217,13 @@ TEST(Machine, StatesOfEveryKindHaveOneOrderAndMergeOnlyWithTheirOwn)
 {
     const CTestLanguage english(English, Nouns);
     const CTestLanguage korean(Korean, {{u"닭", u"닭", Singular}});
+    const CTestLanguage german(German, Nouns);
     const TStates afterHyphen = Walk({english->CreateMachine(Tag)->CreateInitialState()}, Spell(u"cat-"));
     ASSERT_EQ(afterHyphen.size(), 2U);
     const TStates ascending{korean->CreateMachine(Tag)->CreateInitialState(), afterHyphen[1], afterHyphen[0]};
+    const auto inGerman = german->CreateMachine(Tag)->CreateInitialState();
+    EXPECT_EQ(afterHyphen[0]->Compare(*inGerman) <=> 0, English <=> German);
+    EXPECT_EQ(inGerman->Compare(*afterHyphen[0]) <=> 0, German <=> English);
     for (size_t i = 0; i < ascending.size(); ++i) {
         for (size_t j = 0; j < ascending.size(); ++j) {
             EXPECT_EQ(ascending[i]->Compare(*ascending[j]) <=> 0, i <=> j) << i << j;
