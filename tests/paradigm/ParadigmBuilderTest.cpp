@@ -1,5 +1,6 @@
 #include "base/Identifiers.h"
 #include "paradigm/Settings.h"
+#include "testkit/model/ModelWriter.h"
 #include "tests/paradigm/Pages.h"
 
 #include <set>
@@ -253,6 +254,39 @@ TEST(ParadigmBuilder, WhatTheHostKnowsSavesQuestions)
     EXPECT_TRUE(Says(page, MSG_LC_ADDED_WORD));
     EXPECT_THAT(Vexo::ToUtf8(page),
                 AllOf(HasSubstr("Plural"), HasSubstr("blorfs"), Not(HasSubstr("blorfed"))));
+}
+
+TEST(ParadigmBuilder, ATableWithoutTheCellsThatDifferStillOffersEveryCandidate)
+{
+    TestKit::CModelWriter model(Ulmar::Languages::English);
+    model.Grammar().AddCategory(u"Number", {u"Singular", u"Plural"});
+    model.Grammar().AddType(u"Noun", {u"Number"});
+    constexpr int32_t PageKey = 7;
+    for (const auto& [plural, key] : {std::pair(u"s", PageKey), {u"en", PageKey}, {u"i", PageKey + 1}}) {
+        model.AddParadigm(
+            {.name = plural,
+             .value = u"Noun",
+             .rules = {{.inflexions = {{u"", u"Singular"}, {plural, u"Plural"}}, .inflexionKey = key}},
+             .isGuessed = true});
+    }
+    model.AddVParadigm({.value = u"Noun",
+                        .cells = {u"Noun Singular", u"Noun Plural"},
+                        .page = u"%0% %1%",
+                        .shortPage = u"%0%",
+                        .inflexionKey = PageKey});
+    TestKit::CLanguageFileWriter file(Ulmar::Languages::English);
+    file.SetModel(model.Build());
+    const CTestLanguage language(file);
+
+    const CUnicodeString yes = MSG_LC_YES.UnicodeStr();
+    const CUnicodeString noSuchForm = MSG_LC_NO_SUCH_FORM.UnicodeStr();
+    for (const auto& [link, paradigm] : {std::pair<std::u16string, CUnicodeString>(u"blorfs", u"s"),
+                                         {u"blorfen", u"en"},
+                                         {noSuchForm, u"i"}}) {
+        CUnicodeString page;
+        const auto builder = Follow(language, u"blorf", {yes, link, yes}, page);
+        EXPECT_EQ(builder->GetResult()->GetParadigmName(), paradigm);
+    }
 }
 
 TEST(ParadigmBuilder, ACallOutOfTurnIsAnErrorThatChangesNothing)
