@@ -32,7 +32,9 @@ std::optional<CKyxArchiveHeader> CKyxArchiveHeader::Read(Vexo::CBaseFile& file)
         return std::nullopt;
     }
     const int version = archive.SerializeVersion(CurrentVersion);
-    Vexo::Assert(version <= CurrentVersion);
+    if (version > CurrentVersion) {
+        archive.ThrowBadArchive();
+    }
     CKyxArchiveHeader header;
     archive >> header.language;
     header.conversionOption = static_cast<TConversionOption>(archive.ReadSmallValue());

@@ -45,7 +45,7 @@ TEST_F(CDictionaryFileTest, AnArchiveHasTheseBytes)
     EXPECT_EQ(ListWords(*Open()), TWordSet{"Ab"});
 
     WriteFile("QXYK\3" + header.substr(5));
-    EXPECT_INTERNAL_ERROR(Open());
+    EXPECT_CHECK_ERROR(Open(), ERR_LC_INVALID_DICTIONARY_FILE);
 }
 
 TEST_F(CDictionaryFileTest, ACompiledFileHasThisHeader)
