@@ -38,13 +38,7 @@ void CutLongRuns(Vexo::CTextBuffer& text)
 
 Vexo::CTextBuffer Prepare(std::u16string_view word, TLanguageId language)
 {
-    Vexo::CTextBuffer text = word;
-    NormalizeLettersInString(text, language);
-    if (language == Ulmar::Languages::Arabic) {
-        MoveShaddaBeforeVowel(text);
-    } else if (language == Ulmar::Languages::Korean) {
-        text = Ulmar::Unicode::DecomposeHangul(text);
-    }
+    Vexo::CTextBuffer text = NormalizeWrittenWord(word, language);
     if (Ulmar::Languages::IsValidId(language)) {
         text = Ulmar::Languages::GetAlphabet(language).Has(CyrillicA)
                    ? Ulmar::Unicode::CorrectToCyrillicLetters(text.View())
