@@ -77,9 +77,7 @@ CSuggestWord::CSuggestWord(std::u16string_view text, const CLanguageData& data, 
         return;
     }
     Vexo::Assert(lower.Length() == written.Length());
-    CFormCase pattern;
-    pattern.InitFromWord(written);
-    caseMode = pattern.GetMode();
+    caseMode = CFormCase::ModeOfWord(written);
 
     const CSuggestProfile& profile = data.GetFile().GetSuggestProfile();
     if (flags.Has(TSuggestFlag::UseProfile)) {
