@@ -4,7 +4,7 @@
 
 #include "morphology/UserDictionary.h"
 #include "userdict/KyxFormat.h"
-#include "vexo/io/Archive.h"
+#include "vexo/io/archive/Archive.h"
 #include "zlib/ZlibFile.h"
 
 #include <optional>
