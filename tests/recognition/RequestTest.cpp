@@ -336,6 +336,26 @@ TEST_F(CRequestTest, DataOfAUserDictionaryAloneIsSearchedButNeverSplit)
     EXPECT_THAT(Match({u"cat-huis", u"911-huis"}, NumbersAndTemplates).Lines(), ElementsAre("1 911-huis +3"));
 }
 
+TEST_F(CRequestTest, WordsAndPartsBeyondTheFirst64AreMatchedInBlocksOfTheirOwn)
+{
+    AddLanguage(English, {u"cat", u"dog"});
+    TWords words(70, u"xq");
+    words[0] = u"c?t";
+    words[64] = u"cat";
+    words[69] = u"d[oa]g";
+    EXPECT_THAT(Match(words).Lines(), ElementsAre("0 cat", "64 cat", "69 dog"));
+    EXPECT_THAT(Check(words).Lines(), ElementsAre("64 cat", "69 dog"));
+
+    // One left part and 70 right ones.
+    TWords joined;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 70; i++) {
+        joined.push_back(u"cat-d[o" + std::u16string(1, static_cast<char16_t>(u'\u4E00' + i)) + u"]g");
+        expected.push_back(std::to_string(i) + " cat-dog +3");
+    }
+    EXPECT_EQ(Match(joined).Lines(), expected);
+}
+
 TEST_F(CRequestTest, InvalidLanguagesAreIgnoredAndBadArgumentsRefused)
 {
     AddLanguage(English, {u"cat"});
