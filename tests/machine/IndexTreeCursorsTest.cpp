@@ -1,7 +1,7 @@
 #include "machine/IndexTreeCursors.h"
 #include "machine/MachineLetterSet.h"
 #include "tests/support/CompiledDictionary.h"
-#include "vexo/io/TextStream.h"
+#include "vexo/io/text/TextStream.h"
 
 #include <gmock/gmock.h>
 
