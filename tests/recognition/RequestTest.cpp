@@ -293,7 +293,7 @@ TEST_F(CRequestTest, KoreanWordsAreFoundInTheCache)
     cache = processor->CreateCacheDictionary();
     cache->AddWord(u"\uB2ED", 4, Korean);
     cache->AddWord(u"\uAC00\uB098", 2, English);
-    // A template is matched only with the words of its own language.
+    // A template takes only the cached words of its own language.
     for (const CResults& results : {Check({u"\uB2ED"}), Match({u"[\uB2ED\uB2EC]", u"\uAC00\uB098"})}) {
         ASSERT_THAT(results.Lines(), ElementsAre("0 \uB2ED"));
         EXPECT_TRUE(results[0].isFromCache);
@@ -318,9 +318,10 @@ TEST_F(CRequestTest, AMarkedFormIsAPartOfACompoundButNotOfAWordOfTwoLanguages)
     EXPECT_THAT(Check(mixed).Lines(), ElementsAre("1 walk-huis +4"));
 }
 
-TEST_F(CRequestTest, DataOfAUserDictionaryAloneIsSearchedButNeverSplit)
+TEST_F(CRequestTest, AUserDictionaryAloneIsSearchedWholeAndItsPartsJoinAsWordsOfTwoLanguages)
 {
     // Without compounds, two parts of the one language can only stand together as words of two languages.
+    // Of such data, the parts of a word are looked for among the word templates only.
     CCompilerOptions options = WithModel([](CModelWriter& model) {
         model.AddWordTemplate({.name = u"alarm", .value = u"Noun", .words = {u"911"}});
     });
@@ -332,6 +333,7 @@ TEST_F(CRequestTest, DataOfAUserDictionaryAloneIsSearchedButNeverSplit)
     EXPECT_THAT(Match({u"cat-dog", u"911-911"}, NumbersAndTemplates).Lines(), ElementsAre("1 911-911 +3"));
 
     AddLanguage(Dutch, {u"huis"});
+    // Nor does a word request split a word where such data takes part.
     EXPECT_THAT(Check({u"cat-huis"}), IsEmpty());
     EXPECT_THAT(Match({u"cat-huis", u"911-huis"}, NumbersAndTemplates).Lines(), ElementsAre("1 911-huis +3"));
 }
