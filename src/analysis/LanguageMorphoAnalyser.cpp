@@ -1,9 +1,9 @@
 #include "analysis/LanguageMorphoAnalyser.h"
 
 #include "analysis/CaseFilter.h"
-#include "analysis/DictionaryFormMorphoAnalyser.h"
 #include "analysis/TemplateFormMorphoAnalyser.h"
 #include "analysis/compounds/CompositeAnalyser.h"
+#include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
 #include "forms/DictionaryForm.h"
 #include "forms/Lexeme.h"
 #include "grammar/GrammarValueImpl.h"
