@@ -49,6 +49,18 @@ TEST(File, TellsTheCausesOfFailureApart)
     EXPECT_FILE_ERROR(file.ReadRecord(bytes, sizeof(bytes)), TFileCause::EndOfFile);
 }
 
+TEST(File, APipeUnderTheNameOfAFileIsRefusedWithoutWaiting)
+{
+    const CTestFolder folder;
+    const CUnicodeString pipe = folder.Path(u"pipe");
+    ASSERT_EQ(mkfifo(ToUtf8(pipe).c_str(), 0600), 0);
+    for (const TFileMode mode : {TFileMode::Read, TFileMode::ReadOrCreate, TFileMode::ReadWrite,
+                                 TFileMode::ReadWriteOrCreate, TFileMode::Create}) {
+        EXPECT_FILE_ERROR(CFile(pipe, mode, TFileSharing::Readers), TFileCause::AccessDenied);
+    }
+    EXPECT_FILE_ERROR(const CFileMapping mapping(pipe), TFileCause::AccessDenied);
+}
+
 TEST(File, ReadersShareAndAWriterExcludesEvenInOneProcess)
 {
     const CTestFolder folder;
