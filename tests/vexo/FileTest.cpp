@@ -37,7 +37,13 @@ TEST(File, TellsTheCausesOfFailureApart)
     EXPECT_FILE_ERROR(CFile(folder.Path(u"файл/a"), TFileMode::Read), TFileCause::FolderNotFound);
     EXPECT_FILE_ERROR(CFile(folder.Path(), TFileMode::Read), TFileCause::AccessDenied);
     EXPECT_FILE_ERROR(CFile(path, TFileMode::CreateNew), TFileCause::Other);
-    EXPECT_FILE_ERROR(CFile(folder.Path(u"файл\0x"sv), TFileMode::Read), TFileCause::Other);
+    // Each of these would name another file.
+    for (const std::u16string_view name : {u"файл\0x"sv, u"файл\xD800"sv, u"\xDC00файл"sv, u"фа\xD800йл"sv}) {
+        EXPECT_FILE_ERROR(CFile(folder.Path(name), TFileMode::Read), TFileCause::Other);
+        EXPECT_FILE_ERROR(CFile(folder.Path(name), TFileMode::Create), TFileCause::Other);
+        EXPECT_FALSE(CFile::GetStatus(folder.Path(name)).has_value());
+    }
+    EXPECT_TRUE(FileSystem::AccessFile(folder.Write(u"\U0001D11E", "")));
 
     ASSERT_EQ(symlink("loop", ToUtf8(folder.Path(u"loop")).c_str()), 0);
     EXPECT_FILE_ERROR(CFile::FindStatus(folder.Path(u"loop")), TFileCause::Other);

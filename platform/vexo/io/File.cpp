@@ -117,7 +117,7 @@ int CFile::Handle() const
 std::optional<CFileStatus> CFile::GetStatus(std::u16string_view path)
 {
     struct stat status = {};
-    if (path.find(u'\0') != std::u16string_view::npos || ::stat(ToNativePath(path).c_str(), &status) < 0) {
+    if (!IsNativePath(path) || ::stat(ToNativePath(path).c_str(), &status) < 0) {
         return std::nullopt;
     }
     return ToStatus(status);
