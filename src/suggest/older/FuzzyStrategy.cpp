@@ -14,27 +14,13 @@ namespace {
 /// In the order in which they are looked for.
 constexpr std::u16string_view Separators = u"/ -'";
 
-TCaseType GetCaseTypeOf(std::u16string_view word)
-{
-    CFormCase pattern;
-    pattern.InitFromWord(word);
-    switch (pattern.GetMode()) {
-    case TCaseMode::FirstUpper:
-        return TCaseType::Capitalized;
-    case TCaseMode::AllUpper:
-        return TCaseType::Upper;
-    default:
-        return TCaseType::Normal;
-    }
-}
-
 } // namespace
 
 CFuzzyStrategy::CFuzzyStrategy(const CLanguageData& data, std::u16string_view word, CCandidateMap& candidates)
     : data(data),
       word(word),
       lowerCase(Ulmar::Unicode::ConvertToLowerCase(word, data.GetLanguage())),
-      caseType(GetCaseTypeOf(word)),
+      caseType(GetCaseTypeOfWord(word)),
       candidates(candidates)
 {}
 
