@@ -6,8 +6,8 @@
 #include "model/paradigms/ParadigmRecords.h"
 #include "recognition/SplitWord.h"
 #include "recognition/SupplementaryDictionaries.h"
-#include "recognition/patterns/BiNormalContextPattern.h"
 #include "search/DictionaryPrefixesFinder.h"
+#include "text/Separators.h"
 #include "ulmar/Unicode.h"
 
 namespace Morphology {
