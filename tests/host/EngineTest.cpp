@@ -226,6 +226,8 @@ TEST_F(CEngineTest, OnlyAProcessorWithAPathForItCanHaveAUserDictionary)
     TStringArray paths{u"replaced"};
     Open(Languages::English)->GetLockFileNames(paths);
     EXPECT_THAT(Texts(paths), ElementsAre(Vexo::ToUtf8(folder.Path(u"English.kyq"))));
+    without->GetLockFileNames(paths);
+    EXPECT_THAT(Texts(paths), IsEmpty());
 }
 
 TEST_F(CEngineTest, ThreadsAgreeWithOneWhileTheCachesAreCleared)
