@@ -50,6 +50,7 @@ void ReloadUserDictionaryOf(const CLanguageData& data)
 
 void CMorphoSession::GetLockFileNames(std::u16string_view dictionaryPath, TStringArray& paths) const
 {
+    Vexo::Assert(!dictionaryPath.empty());
     ListLockFiles(dictionaryPath, paths);
 }
 
