@@ -1,6 +1,6 @@
 #include "language/EndingTries.h"
 
-#include "model/ParadigmModel.h"
+#include "model/paradigms/ParadigmModel.h"
 
 #include <algorithm>
 #include <vector>

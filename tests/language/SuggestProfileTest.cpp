@@ -1,8 +1,8 @@
-#include "language/SuggestProfile.h"
+#include "language/file/SuggestProfile.h"
 
 #include "testkit/ByteWriter.h"
 #include "tests/support/Errors.h"
-#include "vexo/io/ArchiveToBytes.h"
+#include "vexo/io/archive/ArchiveToBytes.h"
 
 using namespace Morphology;
 

@@ -1,4 +1,4 @@
-#include "model/PseudoLemmatizationModel.h"
+#include "model/guessing/PseudoLemmatizationModel.h"
 #include "testkit/model/BuiltModel.h"
 #include "testkit/model/GuessScoreWriter.h"
 #include "tests/support/Errors.h"

@@ -45,7 +45,15 @@ TEST_F(CDictionaryFileTest, AnArchiveHasTheseBytes)
     EXPECT_EQ(ListWords(*Open()), TWordSet{"Ab"});
 
     WriteFile("QXYK\3" + header.substr(5));
-    EXPECT_INTERNAL_ERROR(Open());
+    EXPECT_CHECK_ERROR(Open(), ERR_LC_INVALID_DICTIONARY_FILE);
+    try {
+        GetDictionaryFileKind(path);
+        ADD_FAILURE() << "A later version is read.";
+    } catch (const Vexo::CCheckException& error) {
+        EXPECT_EQ(error.GetParameter(0), path);
+    }
+    EXPECT_CHECK_ERROR(engine->CompileUserDictionaryArchive(path, folder.Path(u"compiled.kyx"), nullptr),
+                       ERR_LC_INVALID_DICTIONARY_FILE);
 }
 
 TEST_F(CDictionaryFileTest, ACompiledFileHasThisHeader)
