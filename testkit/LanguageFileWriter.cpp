@@ -3,8 +3,8 @@
 #include "dictionary/PackedAlphabet.h"
 #include "model/LanguageModel.h"
 #include "text/FormCase.h"
-#include "vexo/io/ArchiveToBytes.h"
 #include "vexo/io/FileReplacement.h"
+#include "vexo/io/archive/ArchiveToBytes.h"
 
 namespace TestKit {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dictionary/SetAutomaton.h"
-#include "language/KyzFileComposer.h"
-#include "language/SuggestProfile.h"
+#include "language/file/KyzFileComposer.h"
+#include "language/file/SuggestProfile.h"
 #include "testkit/PartWriters.h"
 #include "testkit/TrigramWriter.h"
 #include "vexo/UnicodeSet.h"

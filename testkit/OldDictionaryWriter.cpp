@@ -2,7 +2,7 @@
 
 #include "morphology/CaseType.h"
 #include "ulmar/Languages.h"
-#include "vexo/io/CodePage.h"
+#include "vexo/io/text/CodePage.h"
 
 #include <algorithm>
 

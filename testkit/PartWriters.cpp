@@ -2,7 +2,7 @@
 
 #include "dictionary/building/IndexTreeBuilder.h"
 #include "testkit/model/ModelBlobWriter.h"
-#include "vexo/io/ArchiveToBytes.h"
+#include "vexo/io/archive/ArchiveToBytes.h"
 
 #include <algorithm>
 

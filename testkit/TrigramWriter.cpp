@@ -1,6 +1,6 @@
 #include "testkit/TrigramWriter.h"
 
-#include "language/TrigramArchiveSet.h"
+#include "language/file/TrigramArchiveSet.h"
 
 namespace TestKit {
 

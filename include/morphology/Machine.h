@@ -14,7 +14,7 @@
 #include "vexo/Errors.h"
 #include "vexo/Object.h"
 #include "vexo/UnicodeSet.h"
-#include "vexo/io/TextStream.h"
+#include "vexo/io/text/TextStream.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "ulmar/data/CaseMapping.h"
 #include "ulmar/data/Lazy.h"
 #include "vexo/Errors.h"
-#include "vexo/io/CodePage.h"
+#include "vexo/io/text/CodePage.h"
 
 #include <array>
 #include <limits>

@@ -1,15 +1,14 @@
 #include "analysis/LanguageMorphoAnalyser.h"
 
 #include "analysis/CaseFilter.h"
-#include "analysis/DictionaryFormMorphoAnalyser.h"
 #include "analysis/TemplateFormMorphoAnalyser.h"
 #include "analysis/compounds/CompositeAnalyser.h"
+#include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
 #include "forms/DictionaryForm.h"
 #include "forms/Lexeme.h"
 #include "grammar/GrammarValueImpl.h"
 #include "model/LanguageModel.h"
-#include "ulmar/LettersSets.h"
-#include "ulmar/Symbols.h"
+#include "text/Separators.h"
 
 namespace Morphology {
 
@@ -19,13 +18,6 @@ constexpr int MinCompoundLength = 2;
 constexpr int MaxCompoundLength = MaxWordLength - 1;
 /// The ways to split a word multiply with its separators.
 constexpr int MaxCompoundSeparators = 6;
-
-bool IsSeparator(char16_t letter)
-{
-    using namespace Ulmar::Symbols;
-    return letter == Hyphen || letter == Dash || letter == Apostrophe || letter == Slash ||
-           Ulmar::LettersSets::IsAccent(letter);
-}
 
 /// Fills an empty array with lexemes, each once. A long compound has thousands, too many to compare in full.
 class CUniqueLexemes {
@@ -169,7 +161,7 @@ bool CLanguageMorphoAnalyser::MayBeCompound() const
     const std::u16string_view letters = word.GetLowerCase();
     return model != nullptr && model->GetCompositeRuleCount() > 0 && word.Length() >= MinCompoundLength &&
            word.Length() <= MaxCompoundLength &&
-           std::count_if(letters.begin(), letters.end(), IsSeparator) <= MaxCompoundSeparators;
+           std::count_if(letters.begin(), letters.end(), IsCompoundSeparator) <= MaxCompoundSeparators;
 }
 
 } // namespace Morphology

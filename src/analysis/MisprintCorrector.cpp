@@ -19,16 +19,6 @@ struct CMisprintCorrection {
     CPackedGrammarValue value;
 };
 
-TCaseType GetCaseTypeOfWord(std::u16string_view written)
-{
-    CFormCase pattern;
-    pattern.InitFromWord(written);
-    if (pattern.GetMode() == TCaseMode::FirstUpper) {
-        return TCaseType::Capitalized;
-    }
-    return pattern.GetMode() == TCaseMode::AllUpper ? TCaseType::Upper : TCaseType::Normal;
-}
-
 /// One walk over the misprint model, from one end of the word.
 class CMisprintPass final : IMisprintLeafCallback {
 public:

@@ -2,7 +2,7 @@
 
 #include "forms/TemplateForm.h"
 #include "model/LanguageModel.h"
-#include "model/TemplatesList.h"
+#include "model/templates/TemplatesList.h"
 #include "ulmar/Unicode.h"
 
 namespace Morphology {

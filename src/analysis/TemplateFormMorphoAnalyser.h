@@ -2,7 +2,7 @@
 
 #include "analysis/Results.h"
 #include "language/PreparedWord.h"
-#include "model/WordTemplate.h"
+#include "model/templates/WordTemplate.h"
 
 namespace Morphology {
 

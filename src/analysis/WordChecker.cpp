@@ -1,9 +1,9 @@
 #include "analysis/WordChecker.h"
 
 #include "analysis/CaseFilter.h"
-#include "analysis/DictionarySearch.h"
 #include "analysis/LanguageMorphoAnalyser.h"
 #include "analysis/NumberRecognizer.h"
+#include "analysis/dictionary/DictionarySearch.h"
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
 

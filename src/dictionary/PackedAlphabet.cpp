@@ -1,7 +1,7 @@
 #include "dictionary/PackedAlphabet.h"
 
-#include "vexo/io/ContainerArchive.h"
 #include "vexo/io/MemoryFile.h"
+#include "vexo/io/archive/ContainerArchive.h"
 
 namespace Morphology {
 

@@ -1,6 +1,6 @@
 #include "dictionary/SetAutomaton.h"
 
-#include "vexo/io/ContainerArchive.h"
+#include "vexo/io/archive/ContainerArchive.h"
 
 namespace Morphology {
 

@@ -1,7 +1,7 @@
 #include "dictionary/Stem.h"
 
 #include "dictionary/StemDictionary.h"
-#include "vexo/io/Archive.h"
+#include "vexo/io/archive/Archive.h"
 
 #include <tuple>
 

@@ -1,10 +1,10 @@
 // The language processor: analysis, lemmas and guesses.
-#include "analysis/DictionaryFormMorphoAnalyser.h"
 #include "analysis/LanguageMorphoAnalyser.h"
-#include "analysis/Lemmatizer.h"
 #include "analysis/MisprintCorrector.h"
-#include "analysis/PseudoLemmatizer.h"
 #include "analysis/WordChecker.h"
+#include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
+#include "analysis/dictionary/Lemmatizer.h"
+#include "analysis/guessing/PseudoLemmatizer.h"
 #include "dictionary/StateMachineTrie.h"
 #include "engine/LanguageProcessor.h"
 #include "grammar/PackedGrammarValue.h"

@@ -4,6 +4,7 @@
 #include "suggest/Suggester.h"
 #include "suggest/older/OldSuggestGenerator.h"
 #include "ulmar/Languages.h"
+#include "userdict/WordListIterator.h"
 #include "vexo/io/FileSystem.h"
 #include "vexo/io/TempFile.h"
 
@@ -11,25 +12,15 @@ namespace Morphology {
 
 namespace {
 
-/// Hands out the forms of an array, which must outlive it.
-class CArrayEnumWordForms final : public IEnumWordForms {
-public:
-    explicit CArrayEnumWordForms(const TStringArray& forms) : forms(forms) {}
-
-    void Reset() override { index = 0; }
-    bool GetNext(CUserWord& word) override
-    {
-        if (index >= forms.Size()) {
-            return false;
-        }
-        word = {forms[index++], CUserWord::DefaultConfidence};
-        return true;
+std::vector<CUserWord> ToUserWords(const TStringArray& forms)
+{
+    std::vector<CUserWord> words;
+    words.reserve(forms.Size());
+    for (const Vexo::CUnicodeString& form : forms) {
+        words.push_back({form});
     }
-
-private:
-    const TStringArray& forms;
-    int index = 0;
-};
+    return words;
+}
 
 bool HasSuggestions(const CLanguageData& data)
 {
@@ -89,8 +80,8 @@ void CMorphoSession::SuggestByWordForms(TLanguageId language, std::u16string_vie
     const Vexo::CTemporaryDir folder;
     const Vexo::CUnicodeString path = Vexo::FileSystem::CombinePath(folder.Path(), u"forms.tmp");
     // A form that cannot be stored is merely never suggested.
-    BuildUserDictionary(language, *Vexo::MakePtr<CArrayEnumWordForms>(forms), {}, path, /*callback=*/nullptr,
-                        TConversionOption::ExplicitLowerCase);
+    BuildUserDictionary(language, *Vexo::MakePtr<CWordListIterator>(ToUserWords(forms)), {}, path,
+                        /*callback=*/nullptr, TConversionOption::ExplicitLowerCase);
 
     TStringArray texts;
     Vexo::CArray<int> prices;

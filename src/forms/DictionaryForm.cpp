@@ -3,8 +3,8 @@
 #include "forms/FormServices.h"
 #include "forms/GrammarValueFilters.h"
 #include "forms/StemText.h"
-#include "model/InflexionWeights.h"
 #include "model/LanguageModel.h"
+#include "model/paradigms/InflexionWeights.h"
 
 namespace Morphology {
 

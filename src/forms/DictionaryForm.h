@@ -2,7 +2,7 @@
 
 #include "dictionary/KeptStem.h"
 #include "forms/InternalForm.h"
-#include "model/ParadigmRecords.h"
+#include "model/paradigms/ParadigmRecords.h"
 
 namespace Morphology {
 

@@ -2,7 +2,7 @@
 
 #include "dictionary/KeptStem.h"
 #include "forms/Lexeme.h"
-#include "model/Paradigm.h"
+#include "model/paradigms/Paradigm.h"
 
 namespace Morphology {
 

@@ -1,7 +1,7 @@
 #include "language/EndingTries.h"
 
 #include "model/LanguageModel.h"
-#include "model/ParadigmModel.h"
+#include "model/paradigms/ParadigmModel.h"
 
 #include <algorithm>
 #include <vector>

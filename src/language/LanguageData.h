@@ -2,8 +2,8 @@
 
 #include "base/StripedObject.h"
 #include "language/EndingTries.h"
-#include "language/MappedKyzFile.h"
 #include "language/UserDictionarySource.h"
+#include "language/file/MappedKyzFile.h"
 #include "text/SpecialLetters.h"
 
 #include <memory>

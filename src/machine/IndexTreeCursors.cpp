@@ -3,7 +3,7 @@
 #include "machine/MachineLetterSet.h"
 #include "machine/Ordering.h"
 #include "vexo/containers/FastArray.h"
-#include "vexo/io/TextStream.h"
+#include "vexo/io/text/TextStream.h"
 
 #include <tuple>
 

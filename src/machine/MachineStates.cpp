@@ -2,8 +2,8 @@
 
 #include "machine/CompactSum.h"
 #include "machine/MachineStateBase.h"
-#include "model/InflexionWeights.h"
 #include "model/LanguageModel.h"
+#include "model/paradigms/InflexionWeights.h"
 #include "ulmar/LettersSets.h"
 
 #include <optional>

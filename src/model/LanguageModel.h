@@ -2,11 +2,11 @@
 
 #include "model/CompositeRule.h"
 #include "model/ModifierProgram.h"
-#include "model/PageRecords.h"
-#include "model/Paradigm.h"
-#include "model/TemplateTables.h"
-#include "model/WordTemplate.h"
+#include "model/paradigms/PageRecords.h"
+#include "model/paradigms/Paradigm.h"
 #include "model/rules/GRuleTables.h"
+#include "model/templates/TemplateTables.h"
+#include "model/templates/WordTemplate.h"
 
 namespace Morphology {
 

@@ -3,7 +3,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/MorphoSession.h"
-#include "language/KyzFormat.h"
+#include "language/file/KyzFormat.h"
 #include "model/ModelHeader.h"
 #include "morphology/Version.h"
 #include "recognition/RecognitionRequestProcessor.h"

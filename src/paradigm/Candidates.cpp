@@ -1,10 +1,10 @@
 #include "paradigm/Candidates.h"
 
-#include "analysis/PseudoLemmatizer.h"
+#include "analysis/guessing/PseudoLemmatizer.h"
 #include "dictionary/StemDictionary.h"
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
-#include "model/TemplatesList.h"
+#include "model/templates/TemplatesList.h"
 #include "morphology/UserDictionary.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/Lexeme.h"
-#include "model/PageRecords.h"
+#include "model/paradigms/PageRecords.h"
 
 #include <vector>
 

@@ -29,13 +29,6 @@ constexpr COfferedPartOfSpeech InflectedPartsOfSpeech[] = {{u"Noun", MSG_LC_NOUN
                                                            {u"Adjective", MSG_LC_ADJECTIVE},
                                                            {u"Adverb", MSG_LC_ADVERB}};
 
-TCaseMode GetCaseMode(std::u16string_view spelling)
-{
-    CFormCase pattern;
-    pattern.InitFromWord(spelling);
-    return pattern.GetMode();
-}
-
 Vexo::CUnicodeString FormatWithWord(const Vexo::CMessage& message, std::u16string_view word)
 {
     return message.SubstParam({EscapeXml(word).View()});
@@ -212,7 +205,7 @@ void CParadigmBuilder::FillStep(CStep& step)
 /// Capitals may be the word's own, or come of its place in a sentence or a heading.
 void CParadigmBuilder::FillCaseTypeStep(CStep& step)
 {
-    const TCaseMode written = GetCaseMode(word.GetWritten());
+    const TCaseMode written = CFormCase::ModeOfWord(word.GetWritten());
     chosenCaseMode = written;
     const bool hasPlainCapitals = written == TCaseMode::FirstUpper || written == TCaseMode::AllUpper;
     if (isLemma || !hasPlainCapitals || step.candidates.empty()) {
@@ -234,7 +227,7 @@ void CParadigmBuilder::AddCaseTypeOption(CStep& step, TCaseMode mode, bool isSel
     step.AddOption({.text = EscapeXml(spelling),
                     .summaryLine = FormatWithWord(MSG_LC_ADDED_WORD, spelling),
                     .nextKind = TParadigmStepKind::PartOfSpeech,
-                    .caseMode = GetCaseMode(spelling),
+                    .caseMode = CFormCase::ModeOfWord(spelling),
                     .candidates = step.candidates},
                    isSelected);
 }

@@ -2,7 +2,7 @@
 
 #include "grammar/GrammarValueImpl.h"
 #include "model/LanguageModel.h"
-#include "model/TemplateFormat.h"
+#include "model/templates/TemplateFormat.h"
 
 #include <vector>
 

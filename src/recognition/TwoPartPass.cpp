@@ -2,7 +2,7 @@
 
 #include "analysis/compounds/CompoundFormMorphoChecker.h"
 #include "recognition/matchers/TemplateMatcher.h"
-#include "ulmar/LettersSets.h"
+#include "text/Separators.h"
 
 namespace Morphology {
 

@@ -1,13 +1,13 @@
 #include "recognition/WordRequest.h"
 
-#include "analysis/DictionaryFormCreator.h"
-#include "analysis/DictionaryFormMorphoAnalyser.h"
 #include "analysis/LanguageMorphoAnalyser.h"
-#include "model/ParadigmRecords.h"
+#include "analysis/dictionary/DictionaryFormCreator.h"
+#include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
+#include "model/paradigms/ParadigmRecords.h"
 #include "recognition/SplitWord.h"
 #include "recognition/SupplementaryDictionaries.h"
-#include "recognition/patterns/BiNormalContextPattern.h"
 #include "search/DictionaryPrefixesFinder.h"
+#include "text/Separators.h"
 #include "ulmar/Unicode.h"
 
 namespace Morphology {

@@ -2,7 +2,7 @@
 
 #include "suggest/Price.h"
 #include "suggest/SuggestWord.h"
-#include "suggest/SuggestingState.h"
+#include "suggest/search/SuggestingState.h"
 
 namespace Morphology {
 

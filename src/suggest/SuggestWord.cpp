@@ -38,13 +38,7 @@ void CutLongRuns(Vexo::CTextBuffer& text)
 
 Vexo::CTextBuffer Prepare(std::u16string_view word, TLanguageId language)
 {
-    Vexo::CTextBuffer text = word;
-    NormalizeLettersInString(text, language);
-    if (language == Ulmar::Languages::Arabic) {
-        MoveShaddaBeforeVowel(text);
-    } else if (language == Ulmar::Languages::Korean) {
-        text = Ulmar::Unicode::DecomposeHangul(text);
-    }
+    Vexo::CTextBuffer text = NormalizeWrittenWord(word, language);
     if (Ulmar::Languages::IsValidId(language)) {
         text = Ulmar::Languages::GetAlphabet(language).Has(CyrillicA)
                    ? Ulmar::Unicode::CorrectToCyrillicLetters(text.View())
@@ -83,9 +77,7 @@ CSuggestWord::CSuggestWord(std::u16string_view text, const CLanguageData& data, 
         return;
     }
     Vexo::Assert(lower.Length() == written.Length());
-    CFormCase pattern;
-    pattern.InitFromWord(written);
-    caseMode = pattern.GetMode();
+    caseMode = CFormCase::ModeOfWord(written);
 
     const CSuggestProfile& profile = data.GetFile().GetSuggestProfile();
     if (flags.Has(TSuggestFlag::UseProfile)) {

@@ -1,7 +1,7 @@
 #include "suggest/Suggester.h"
 
 #include "analysis/MisprintCorrector.h"
-#include "suggest/SuggestSearch.h"
+#include "suggest/search/SuggestSearch.h"
 
 namespace Morphology {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "suggest/SuggestWord.h"
-#include "suggest/SuggestingState.h"
 #include "suggest/Suggestion.h"
+#include "suggest/search/SuggestingState.h"
 #include "vexo/containers/Map.h"
 
 #include <optional>

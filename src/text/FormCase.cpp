@@ -137,6 +137,13 @@ TCaseMode CFormCase::ModeOfLetterClass(TLetterCaseClass caseClass)
     return caseClass == TLetterCaseClass::Upper ? TCaseMode::AllUpper : TCaseMode::Lower;
 }
 
+TCaseMode CFormCase::ModeOfWord(std::u16string_view spelling)
+{
+    CFormCase pattern;
+    pattern.InitFromWord(spelling);
+    return pattern.GetMode();
+}
+
 TCaseMode CFormCase::DeriveMode() const
 {
     using enum TLetterCaseClass;
@@ -222,6 +229,18 @@ bool CFormCase::IsSpellingOfCase(TLanguageId language, std::u16string_view writt
 {
     Vexo::Assert(!text.empty() && !classes.IsEmpty());
     return (mode == TCaseMode::Lower && written == text) || IsCaseVariant(language, written, text, flags);
+}
+
+TCaseType GetCaseTypeOfWord(std::u16string_view spelling)
+{
+    switch (CFormCase::ModeOfWord(spelling)) {
+    case TCaseMode::FirstUpper:
+        return TCaseType::Capitalized;
+    case TCaseMode::AllUpper:
+        return TCaseType::Upper;
+    default:
+        return TCaseType::Normal;
+    }
 }
 
 } // namespace Morphology

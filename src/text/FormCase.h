@@ -43,6 +43,8 @@ public:
 
     /// The mode of a word whose cased letters all have this class, which is not `AfterDash`.
     static TCaseMode ModeOfLetterClass(TLetterCaseClass caseClass);
+    /// The mode of a non-empty word as it is written.
+    static TCaseMode ModeOfWord(std::u16string_view spelling);
 
     /// False until one of the `Init...` functions has run.
     bool IsComputed() const { return mode != TCaseMode::Unknown; }
@@ -82,5 +84,8 @@ private:
     void ClassifySpelling(std::u16string_view spelling, TIsDash isDashAt, TLowerLetters lowerLetters);
     TCaseMode DeriveMode() const;
 };
+
+/// The case type that a non-empty word is written in: capitalised, in capitals, or else normal.
+TCaseType GetCaseTypeOfWord(std::u16string_view spelling);
 
 } // namespace Morphology

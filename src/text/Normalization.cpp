@@ -44,7 +44,7 @@ bool MoveShaddaBeforeVowel(Vexo::CTextBuffer& text)
     return hasChanged;
 }
 
-Vexo::CTextBuffer NormalizeWordInLanguage(std::u16string_view word, TLanguageId language)
+Vexo::CTextBuffer NormalizeWrittenWord(std::u16string_view word, TLanguageId language)
 {
     Vexo::CTextBuffer text(word);
     NormalizeLettersInString(text, language);
@@ -53,6 +53,12 @@ Vexo::CTextBuffer NormalizeWordInLanguage(std::u16string_view word, TLanguageId 
     } else if (language == Ulmar::Languages::Korean) {
         text = Ulmar::Unicode::DecomposeHangul(text);
     }
+    return text;
+}
+
+Vexo::CTextBuffer NormalizeWordInLanguage(std::u16string_view word, TLanguageId language)
+{
+    Vexo::CTextBuffer text = NormalizeWrittenWord(word, language);
     Ulmar::CLetterTable::Of(language).ConvertToLowerCase(text, text.GetPtr());
     return text;
 }

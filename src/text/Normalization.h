@@ -30,6 +30,10 @@ bool NormalizeLettersInString(Vexo::CTextBuffer& text, TLanguageId language);
 /// have the shadda first. Tells whether any moved.
 bool MoveShaddaBeforeVowel(Vexo::CTextBuffer& text);
 
+/// A word in the letters that dictionaries use, its letter case kept: normalised, each Arabic shadda before
+/// its vowel, and Korean in jamo.
+Vexo::CTextBuffer NormalizeWrittenWord(std::u16string_view word, TLanguageId language);
+
 /// The dictionary key of a word: normalised, in lower case, and for Korean in jamo. It keeps all vowels.
 Vexo::CTextBuffer NormalizeWordInLanguage(std::u16string_view word, TLanguageId language);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "language/LanguageData.h"
-#include "language/TrigramArchiveSet.h"
+#include "language/file/TrigramArchiveSet.h"
 
 namespace Morphology {
 

@@ -1,6 +1,6 @@
 #include "trigrams/TrigramGeneratorFull.h"
 
-#include "analysis/DictionaryFormCreator.h"
+#include "analysis/dictionary/DictionaryFormCreator.h"
 #include "forms/InternalForm.h"
 #include "model/LanguageModel.h"
 

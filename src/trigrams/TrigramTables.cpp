@@ -1,7 +1,7 @@
 #include "trigrams/TrigramTables.h"
 
 #include "base/Identifiers.h"
-#include "language/TrigramArchiveSet.h"
+#include "language/file/TrigramArchiveSet.h"
 
 namespace Morphology {
 

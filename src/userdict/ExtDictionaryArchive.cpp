@@ -1,5 +1,7 @@
 #include "userdict/ExtDictionaryArchive.h"
 
+#include "base/Identifiers.h"
+
 namespace Morphology {
 
 namespace {
@@ -32,9 +34,8 @@ std::optional<CKyxArchiveHeader> CKyxArchiveHeader::Read(Vexo::CBaseFile& file)
         return std::nullopt;
     }
     const int version = archive.SerializeVersion(CurrentVersion);
-    if (version > CurrentVersion) {
-        archive.ThrowBadArchive();
-    }
+    // Whatever a later version may have put here, nothing of it can be read.
+    Vexo::Check(version <= CurrentVersion, ERR_LC_INVALID_DICTIONARY_FILE, file.GetFileName());
     CKyxArchiveHeader header;
     archive >> header.language;
     header.conversionOption = static_cast<TConversionOption>(archive.ReadSmallValue());

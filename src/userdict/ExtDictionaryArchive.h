@@ -4,7 +4,7 @@
 
 #include "morphology/UserDictionary.h"
 #include "userdict/KyxFormat.h"
-#include "vexo/io/Archive.h"
+#include "vexo/io/archive/Archive.h"
 #include "zlib/ZlibFile.h"
 
 #include <optional>
@@ -20,7 +20,7 @@ struct CKyxArchiveHeader {
     int32_t entryCount = UnknownCount;
 
     /// Reads from the start of the file, and leaves it at the words. Nothing when the file is no archive;
-    /// an archive of a later version is an internal error.
+    /// an archive of a later version raises the error of a bad dictionary file, with the file's name.
     static std::optional<CKyxArchiveHeader> Read(Vexo::CBaseFile& file);
 };
 

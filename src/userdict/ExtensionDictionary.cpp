@@ -1,7 +1,7 @@
 #include "userdict/ExtensionDictionary.h"
 
 #include "base/Identifiers.h"
-#include "language/KyzFileComposer.h"
+#include "language/file/KyzFileComposer.h"
 #include "userdict/ExtDictionaryArchive.h"
 #include "userdict/KyxFileBuilder.h"
 #include "userdict/legacy/OldDictionary.h"

@@ -2,8 +2,8 @@
 // docs/formats/user-dictionary.md. Plain values.
 #pragma once
 
-#include "language/KyzFormat.h"
 #include "language/LoadedStemDictionary.h"
+#include "language/file/KyzFormat.h"
 #include "tools/Sha1.h"
 #include "vexo/io/BaseFile.h"
 

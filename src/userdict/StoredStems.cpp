@@ -2,7 +2,7 @@
 
 #include "dictionary/ForEachStem.h"
 #include "model/LanguageModel.h"
-#include "model/Paradigm.h"
+#include "model/paradigms/Paradigm.h"
 #include "userdict/KyxFormat.h"
 #include "userdict/WordsToStems.h"
 

@@ -1,6 +1,6 @@
 #include "userdict/WordsToStems.h"
 
-#include "analysis/DictionaryFormMorphoAnalyser.h"
+#include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
 #include "base/Identifiers.h"
 #include "dictionary/StemAttributesStorage.h"
 #include "forms/DictionaryForm.h"

@@ -2,7 +2,7 @@
 
 #include "testkit/compiler/PageLayout.h"
 #include "ulmar/Languages.h"
-#include "vexo/io/CodePage.h"
+#include "vexo/io/text/CodePage.h"
 
 #include <algorithm>
 #include <set>

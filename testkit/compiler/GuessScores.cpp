@@ -1,6 +1,6 @@
 #include "testkit/compiler/GuessScores.h"
 
-#include "model/PseudoLemmatizationModel.h"
+#include "model/guessing/PseudoLemmatizationModel.h"
 #include "testkit/model/GuessScoreWriter.h"
 #include "text/Normalization.h"
 

@@ -1,6 +1,6 @@
 #include "testkit/compiler/WordClasses.h"
 
-#include "model/ParadigmRecords.h"
+#include "model/paradigms/ParadigmRecords.h"
 
 #include <algorithm>
 #include <map>

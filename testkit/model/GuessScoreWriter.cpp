@@ -1,6 +1,6 @@
 #include "testkit/model/GuessScoreWriter.h"
 
-#include "model/PseudoLemmatizationModel.h"
+#include "model/guessing/PseudoLemmatizationModel.h"
 #include "testkit/model/ModelBlobWriter.h"
 
 namespace TestKit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PseudoForms.h"
+#include "model/guessing/PseudoForms.h"
 #include "testkit/model/ModelSpecs.h"
 
 namespace TestKit {

@@ -2,9 +2,9 @@
 
 #include "model/CompositeRule.h"
 #include "model/ModifierProgram.h"
-#include "model/PageRecords.h"
-#include "model/ParadigmRecords.h"
-#include "model/WordTemplate.h"
+#include "model/paradigms/PageRecords.h"
+#include "model/paradigms/ParadigmRecords.h"
+#include "model/templates/WordTemplate.h"
 #include "morphology/CaseType.h"
 #include "testkit/model/GRule.h"
 #include "testkit/model/GrammarWriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TemplateFormat.h"
+#include "model/templates/TemplateFormat.h"
 #include "testkit/ByteWriter.h"
 
 #include <string>

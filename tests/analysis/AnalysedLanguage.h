@@ -2,8 +2,8 @@
 #pragma once
 
 #include "analysis/LanguageMorphoAnalyser.h"
-#include "analysis/Lemmatizer.h"
 #include "analysis/WordChecker.h"
+#include "analysis/dictionary/Lemmatizer.h"
 #include "base/Identifiers.h"
 #include "base/LanguageTable.h"
 #include "dictionary/StemDictionary.h"

@@ -1,5 +1,5 @@
-#include "analysis/DictionaryFormCreator.h"
-#include "analysis/DictionaryFormMorphoAnalyser.h"
+#include "analysis/dictionary/DictionaryFormCreator.h"
+#include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
 #include "base/Identifiers.h"
 #include "forms/DictionaryForm.h"
 #include "language/UniversalLanguageData.h"

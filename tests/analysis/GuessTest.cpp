@@ -1,4 +1,4 @@
-#include "analysis/PseudoLemmatizer.h"
+#include "analysis/guessing/PseudoLemmatizer.h"
 #include "testkit/model/GuessScoreWriter.h"
 #include "tests/analysis/AnalysedLanguage.h"
 #include "tests/support/CompiledDictionary.h"

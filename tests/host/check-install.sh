@@ -24,7 +24,10 @@ cmake --build "$scratch/build"
 STANDARD_MORPHOLOGY_DICTIONARIES=$samples CACHED_MORPHOLOGY_DICTIONARIES=$scratch/cache \
     "$scratch/build/hello" | diff <(readme_block text) -
 
-echo "The module exports only its entry points:"
-nm --dynamic --defined-only --just-symbols "$(find "$scratch/prefix" -name libmorphology.so.5)" |
-    LC_ALL=C sort |
+echo "The module exports only its entry points and the type information of its interfaces:"
+exports=$(nm --dynamic --defined-only --just-symbols "$(find "$scratch/prefix" -name libmorphology.so.5)" |
+    c++filt | LC_ALL=C sort)
+grep -v '^typeinfo ' <<<"$exports" |
     diff <(printf '%s\n' GetCurrentDictionaryVersion GetCurrentModelVersion VexoDescribeModule __VexaObjUsed) -
+grep '^typeinfo ' <<<"$exports" | grep -vE '^typeinfo (name )?for (Morphology::)?I[A-Z][A-Za-z]*$' && exit 1
+grep -qx 'typeinfo for Morphology::IEngine' <<<"$exports"

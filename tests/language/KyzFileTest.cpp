@@ -1,5 +1,5 @@
-#include "language/KyzFileComposer.h"
-#include "language/MappedKyzFile.h"
+#include "language/file/KyzFileComposer.h"
+#include "language/file/MappedKyzFile.h"
 
 #include "base/Identifiers.h"
 #include "dictionary/RecursiveDictionaryIterator.h"

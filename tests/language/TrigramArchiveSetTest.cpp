@@ -1,4 +1,4 @@
-#include "language/TrigramArchiveSet.h"
+#include "language/file/TrigramArchiveSet.h"
 
 #include "base/Identifiers.h"
 #include "testkit/TrigramWriter.h"

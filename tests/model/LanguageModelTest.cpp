@@ -1,5 +1,5 @@
 #include "base/Identifiers.h"
-#include "model/PseudoLemmatizationModel.h"
+#include "model/guessing/PseudoLemmatizationModel.h"
 #include "testkit/model/BuiltModel.h"
 #include "testkit/model/GuessScoreWriter.h"
 #include "tests/support/Errors.h"

@@ -2,7 +2,7 @@
 
 #include "base/Identifiers.h"
 #include "grammar/GrammemeSet.h"
-#include "model/PseudoLemmatizationModel.h"
+#include "model/guessing/PseudoLemmatizationModel.h"
 #include "model/rules/GRuleInterpretator.h"
 #include "testkit/model/BuiltModel.h"
 #include "tests/support/Errors.h"

@@ -5,7 +5,7 @@
 #include "base/Identifiers.h"
 #include "dictionary/building/IndexTreeBuilder.h"
 #include "testkit/ByteWriter.h"
-#include "vexo/io/ArchiveToBytes.h"
+#include "vexo/io/archive/ArchiveToBytes.h"
 
 #include <map>
 #include <random>

@@ -1,6 +1,9 @@
 #include "tests/userdict/Store.h"
 #include "userdict/store/DictionaryCacheOnDisk.h"
 
+#include <cstring>
+#include <thread>
+
 namespace Morphology {
 namespace {
 
@@ -38,6 +41,40 @@ TEST_F(CCacheTest, ProcessesShareOneSlotForALargeDictionary)
     const CUserDictionaryRef loaded = language->GetLanguageData().GetUserDictionary();
     language->ReloadUserDictionary();
     EXPECT_EQ(language->GetLanguageData().GetUserDictionary().Get(), loaded.Get());
+}
+
+TEST_F(CCacheTest, ASlotThatARivalIsBuildingIsWaitedForAndUsed)
+{
+    Build(many);
+    Open();
+    const std::string built = cache.Read(u"morpho.cache.0.kyx");
+    CCacheIndexRecord record;
+    const std::string index = cache.Read(u".index");
+    ASSERT_EQ(index.size(), sizeof(record));
+    std::memcpy(&record, index.data(), sizeof(record));
+    // Claimed, as by a rival who has not finished its file.
+    CCacheIndexRecord claimed = record;
+    claimed.buildTime = Vexo::ZeroTime;
+    claimed.length = 0;
+    cache.Write(u".index", std::as_bytes(std::span(&claimed, 1)));
+    Vexo::FileSystem::Remove(cache.Path(u"morpho.cache.0.kyx"));
+
+    constexpr std::chrono::milliseconds BuildTime{1000};
+    auto buildLock = std::make_unique<CFileLockExt>(cache.Path(u".lock"), 5);
+    ASSERT_TRUE(buildLock->TryLock(Vexo::TRangeLock::Exclusive));
+    Vexo::CFileIdentity rivals;
+    const auto start = std::chrono::steady_clock::now();
+    std::jthread rival([&] {
+        std::this_thread::sleep_for(BuildTime);
+        cache.Write(u"morpho.cache.0.kyx", built);
+        rivals = GetFirstSlot();
+        cache.Write(u".index", std::as_bytes(std::span(&record, 1)));
+        buildLock.reset();
+    });
+    EXPECT_TRUE(ListWords(*Open()) == many);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, BuildTime);
+    rival.join();
+    EXPECT_EQ(GetFirstSlot(), rivals);
 }
 
 TEST_F(CCacheTest, UpdatesTakeTurnsBetweenTwoSlots)

@@ -46,6 +46,14 @@ TEST_F(CDictionaryFileTest, AnArchiveHasTheseBytes)
 
     WriteFile("QXYK\3" + header.substr(5));
     EXPECT_CHECK_ERROR(Open(), ERR_LC_INVALID_DICTIONARY_FILE);
+    try {
+        GetDictionaryFileKind(path);
+        ADD_FAILURE() << "A later version is read.";
+    } catch (const Vexo::CCheckException& error) {
+        EXPECT_EQ(error.GetParameter(0), path);
+    }
+    EXPECT_CHECK_ERROR(engine->CompileUserDictionaryArchive(path, folder.Path(u"compiled.kyx"), nullptr),
+                       ERR_LC_INVALID_DICTIONARY_FILE);
 }
 
 TEST_F(CDictionaryFileTest, ACompiledFileHasThisHeader)

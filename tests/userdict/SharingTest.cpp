@@ -1,6 +1,7 @@
 #include "tests/userdict/FileFaults.h"
 #include "tests/userdict/Store.h"
 
+#include <latch>
 #include <sys/stat.h>
 #include <thread>
 
@@ -102,6 +103,28 @@ TEST_F(CSharingTest, AWriterExcludesOthersUntilItLetsGo)
     AddTo(*second, {"zorb"});
     AddTo(*first, {"NATO"});
     EXPECT_EQ(ListWords(*first), (TWordSet{"blorf", "zorb", "NATO"}));
+}
+
+TEST_F(CSharingTest, AReaderWaitsForAWriterLongerThanAWriterWaits)
+{
+    // Longer than a writer waits, much shorter than a reader does.
+    constexpr std::chrono::milliseconds Hold{3000};
+    Build({"blorf"});
+    const auto language = Open();
+    std::latch isLocked(1);
+    const auto start = std::chrono::steady_clock::now();
+    const std::jthread writer([&] {
+        const CFileLock lock(path, CFileLock::TMode::Write, std::chrono::seconds(1));
+        isLocked.count_down();
+        Build({"blorf", "zorb"});
+        std::this_thread::sleep_until(start + Hold);
+    });
+    isLocked.wait();
+    EXPECT_FILE_ERROR(AddTo(*language, {"lost"}), TFileCause::SharingViolation);
+
+    language->ReloadUserDictionary();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Hold);
+    EXPECT_EQ(ListWords(*language), (TWordSet{"blorf", "zorb"}));
 }
 
 TEST_F(CSharingTest, AReadOnlyFolderCanBeReadButNotChanged)

@@ -1,4 +1,4 @@
-#include "vexo/io/Archive.h"
+#include "vexo/io/archive/Archive.h"
 
 #include "tests/support/Errors.h"
 #include "tests/support/Printers.h"

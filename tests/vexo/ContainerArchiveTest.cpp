@@ -1,4 +1,4 @@
-#include "vexo/io/ContainerArchive.h"
+#include "vexo/io/archive/ContainerArchive.h"
 #include "vexo/io/MemoryFile.h"
 #include "zlib/ZlibFile.h"
 

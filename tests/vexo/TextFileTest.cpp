@@ -1,4 +1,4 @@
-#include "vexo/io/TextFile.h"
+#include "vexo/io/text/TextFile.h"
 
 #include "tests/support/Errors.h"
 #include "tests/support/Printers.h"

@@ -2,8 +2,8 @@
 
 #include "tests/support/Errors.h"
 #include "tests/support/Printers.h"
-#include "vexo/io/Archive.h"
 #include "vexo/io/MemoryFile.h"
+#include "vexo/io/archive/Archive.h"
 
 #include <random>
 

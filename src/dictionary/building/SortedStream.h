@@ -2,10 +2,10 @@
 
 #include "dictionary/Stem.h"
 #include "vexo/Object.h"
-#include "vexo/io/Archive.h"
 #include "vexo/io/File.h"
 #include "vexo/io/MemoryFile.h"
 #include "vexo/io/TempFile.h"
+#include "vexo/io/archive/Archive.h"
 
 #include <optional>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "vexo/Errors.h"
 #include "vexo/containers/Array.h"
-#include "vexo/io/Archive.h"
+#include "vexo/io/archive/Archive.h"
 
 namespace Morphology {
 

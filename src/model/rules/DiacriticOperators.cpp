@@ -1,7 +1,7 @@
 #include "model/rules/DiacriticOperators.h"
 
 #include "model/LanguageModel.h"
-#include "model/Paradigm.h"
+#include "model/paradigms/Paradigm.h"
 #include "model/rules/CharCells.h"
 #include "model/rules/DiacriticTemplateParser.h"
 

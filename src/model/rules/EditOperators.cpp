@@ -1,7 +1,7 @@
 #include "model/rules/EditOperators.h"
 
 #include "base/Identifiers.h"
-#include "model/Paradigm.h"
+#include "model/paradigms/Paradigm.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "base/Identifiers.h"
 #include "model/LanguageModel.h"
-#include "model/Paradigm.h"
+#include "model/paradigms/Paradigm.h"
 #include "model/rules/GOperatorImplementation.h"
 
 namespace Morphology {

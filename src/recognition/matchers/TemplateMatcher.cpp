@@ -1,9 +1,9 @@
 #include "recognition/matchers/TemplateMatcher.h"
 
-#include "analysis/DictionaryFormCreator.h"
-#include "analysis/DictionaryFormMorphoAnalyser.h"
-#include "analysis/DictionarySearch.h"
 #include "analysis/TemplateFormMorphoAnalyser.h"
+#include "analysis/dictionary/DictionaryFormCreator.h"
+#include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
+#include "analysis/dictionary/DictionarySearch.h"
 #include "dictionary/StemDictionary.h"
 #include "language/UniversalLanguageData.h"
 #include "model/LanguageModel.h"

@@ -1,6 +1,6 @@
 #include "recognition/patterns/BiNormalContextPattern.h"
 
-#include "ulmar/LettersSets.h"
+#include "text/Separators.h"
 
 namespace Morphology {
 
@@ -12,19 +12,6 @@ bool IsSeparator(char16_t letter)
 }
 
 } // namespace
-
-bool IsCompoundSeparator(char16_t letter)
-{
-    using namespace Ulmar::Symbols;
-    return letter == Hyphen || letter == Dash || letter == Apostrophe || letter == Slash ||
-           Ulmar::LettersSets::IsAccent(letter);
-}
-
-bool IsMixedWordSeparator(char16_t letter)
-{
-    using namespace Ulmar::Symbols;
-    return letter == Hyphen || letter == Space || letter == Slash;
-}
 
 CMorphoBiNormalContextPattern::CMorphoBiNormalContextPattern(const CMorphoNormalContextPattern& wholeWords)
     : CMorphoContextPattern(wholeWords.GetRequest())

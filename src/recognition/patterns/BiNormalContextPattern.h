@@ -15,11 +15,6 @@ struct CWordCut {
     auto operator<=>(const CWordCut&) const = default;
 };
 
-/// Whether the letter may stand between the parts of a word of one language.
-bool IsCompoundSeparator(char16_t letter);
-/// Whether it may stand between words of two languages.
-bool IsMixedWordSeparator(char16_t letter);
-
 /// The parts that the words of a request fall into at each inner position that offers a separator. Equal
 /// parts on the same side are one word of the pattern, so they are matched once.
 class CMorphoBiNormalContextPattern final : public CMorphoContextPattern {

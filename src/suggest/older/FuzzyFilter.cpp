@@ -1,7 +1,7 @@
 #include "suggest/older/FuzzyFilter.h"
 
-#include "analysis/DictionaryFormCreator.h"
-#include "analysis/DictionarySearch.h"
+#include "analysis/dictionary/DictionaryFormCreator.h"
+#include "analysis/dictionary/DictionarySearch.h"
 #include "dictionary/RecursiveDictionaryIterator.h"
 #include "dictionary/StemDictionary.h"
 #include "model/LanguageModel.h"

@@ -3,7 +3,7 @@
 #include "userdict/export/DictionaryExport.h"
 #include "userdict/export/StemWords.h"
 #include "vexo/containers/HashTable.h"
-#include "vexo/io/TextFile.h"
+#include "vexo/io/text/TextFile.h"
 
 namespace Morphology {
 

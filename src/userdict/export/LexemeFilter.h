@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Lemmatizer.h"
+#include "analysis/dictionary/Lemmatizer.h"
 #include "dictionary/StemDictionary.h"
 #include "morphology/LanguageProcessor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "morphology/UserDictionary.h"
-#include "vexo/io/TextFile.h"
+#include "vexo/io/text/TextFile.h"
 
 #include <optional>
 

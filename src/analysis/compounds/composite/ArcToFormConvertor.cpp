@@ -1,6 +1,6 @@
 #include "analysis/compounds/composite/ArcToFormConvertor.h"
 
-#include "analysis/DictionaryFormCreator.h"
+#include "analysis/dictionary/DictionaryFormCreator.h"
 #include "forms/TemplateForm.h"
 #include "forms/compounds/CompoundForm.h"
 #include "ulmar/Unicode.h"

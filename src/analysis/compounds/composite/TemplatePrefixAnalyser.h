@@ -2,7 +2,7 @@
 
 #include "analysis/compounds/composite/CompositePartArc.h"
 #include "analysis/compounds/composite/CompositeWord.h"
-#include "model/TemplatesList.h"
+#include "model/templates/TemplatesList.h"
 
 namespace Morphology {
 

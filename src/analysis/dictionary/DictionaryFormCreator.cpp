@@ -1,0 +1,129 @@
+#include "analysis/dictionary/DictionaryFormCreator.h"
+
+#include "forms/DictionaryForm.h"
+#include "model/LanguageModel.h"
+
+namespace Morphology {
+
+namespace {
+
+/// Makes the forms of one stem at the end of an array.
+class CStemFormsBuilder {
+public:
+    CStemFormsBuilder(const CLanguageData& data, const CStem& stem, int textLength,
+                      TVariantFlags variantFlags, TAnalysisFlags lexemeFlags)
+        : data(data),
+          stem(stem),
+          textLength(textLength),
+          variantFlags(variantFlags | GetAlphabetFlags(stem.text, data)),
+          lexemeFlags(lexemeFlags)
+    {}
+
+    /// Calls `visit(inflexion, value, position)` for the stem's inflexions with a wanted ending and value.
+    template<class TIsWanted, class TVisit>
+    void ForEachInflexion(TAnalysisFlags flags, TIsWanted isWantedEnding, TVisit visit) const
+    {
+        const CMorphologicalLanguageModel* const model = data.GetLanguageModel();
+        if (model == nullptr) {
+            visit(CInflexion(), CGrammarValue(), CFormVariant::NoParadigmForm);
+            return;
+        }
+        const CGParadigmModel& paradigms = model->GetParadigmModel();
+        CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes.paradigmId);
+        stemValue.Merge(stem.attributes.grammarValue);
+        const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
+        for (int position = 0; position < inflexions.Size(); position++) {
+            if (!isWantedEnding(inflexions.GetEndingId(position))) {
+                continue;
+            }
+            const CInflexion inflexion = inflexions[position];
+            CGrammarValue value = stemValue;
+            value.Merge(inflexion.grammarValue);
+            if (flags.Has(TAnalysisFlag::AllowMarkedValues) || value.GetMarks().IsEmpty()) {
+                visit(inflexion, value, position);
+            }
+        }
+    }
+
+    /// The form is kept here until it is finished, so that a failure leaves no half-made one to the caller.
+    CDictionaryForm& AddForm(const CInflexion& inflexion)
+    {
+        const CDictionaryFormInfo info{.endingId = inflexion.endingId,
+                                       .textLength = textLength,
+                                       .isPrimary = inflexion.IsPrimary(),
+                                       .dictionaryKind = stem.GetDictionaryKind(),
+                                       .analysisFlags = lexemeFlags};
+        CDictionaryForm& form = *forms.Add(Vexo::MakePtr<CDictionaryForm>(data, stem, info));
+        // A Korean text length counts syllables, while the form covers just its own jamo.
+        if (data.GetLanguage() != Ulmar::Languages::Korean) {
+            form.SetCoveredLength(textLength);
+        }
+        return form;
+    }
+
+    CDictionaryForm& FindOrAddForm(const CInflexion& inflexion)
+    {
+        for (const auto& form : forms) {
+            if (form->GetEndingId() == inflexion.endingId) {
+                return *form;
+            }
+        }
+        return AddForm(inflexion);
+    }
+
+    void AddVariant(CDictionaryForm& form, const CGrammarValue& value, int position) const
+    {
+        Vexo::Assert(form.AddDictionaryVariant(value, variantFlags, position));
+    }
+
+    /// Tells whether there was any form.
+    bool MoveFormsTo(TFormArray& result)
+    {
+        for (auto& form : forms) {
+            form->FinishVariants();
+            result.Append(std::move(form));
+        }
+        return !forms.IsEmpty();
+    }
+
+private:
+    static constexpr int TypicalFormCount = 16;
+
+    const CLanguageData& data;
+    const CStem& stem;
+    const int textLength;
+    const TVariantFlags variantFlags;
+    const TAnalysisFlags lexemeFlags;
+    Vexo::CFastArray<Vexo::CPtr<CDictionaryForm>, TypicalFormCount> forms;
+};
+
+} // namespace
+
+bool CDictionaryFormCreator::CreateForms(const CStem& stem, int endingId, int textLength,
+                                         TVariantFlags variantFlags, TFormArray& forms) const
+{
+    CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
+    const bool sharesForm = flags.Has(TAnalysisFlag::OneFormPerStem);
+    builder.ForEachInflexion(
+        flags, [endingId](int id) { return id == endingId; },
+        [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
+            CDictionaryForm& form =
+                sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
+            builder.AddVariant(form, value, position);
+        });
+    return builder.MoveFormsTo(forms);
+}
+
+void CDictionaryFormCreator::CreateAllForms(const CStem& stem, int textLength, TVariantFlags variantFlags,
+                                            TFormArray& forms) const
+{
+    CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
+    builder.ForEachInflexion(
+        flags, [](int id) { return id < FirstSpecialEndingId; },
+        [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
+            builder.AddVariant(builder.FindOrAddForm(inflexion), value, position);
+        });
+    builder.MoveFormsTo(forms);
+}
+
+} // namespace Morphology
