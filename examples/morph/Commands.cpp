@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -21,12 +22,17 @@ void Print(std::u16string_view word, std::initializer_list<std::u16string_view> 
     std::cout << '\n';
 }
 
+/// Readings of different lexemes may look alike, as guesses in several paradigms do: each line is shown once.
 void PrintReadings(std::u16string_view word, const TFormArray& forms)
 {
+    std::set<std::pair<Vexo::CUnicodeString, Vexo::CUnicodeString>> shown;
     for (const auto& form : forms) {
         const auto lemma = form->GetLemmaText();
         for (int variant = 0; variant < form->GetVariantCount(); ++variant) {
-            Print(word, {lemma, form->GetGrammarValue(variant)->GetText()});
+            const auto value = form->GetGrammarValue(variant)->GetText();
+            if (shown.emplace(lemma, value).second) {
+                Print(word, {lemma, value});
+            }
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <sstream>
 #include <thread>
 
 using testing::HasSubstr;
@@ -31,6 +33,20 @@ TEST(Morph, AnswersEachCommandInTabSeparatedLines)
     EXPECT_EQ(run("split cat-cats cats"), "cat-cats\tcat+-+cats\n");
     EXPECT_THAT(run("suggest xxxxxx catts"), testing::StartsWith("xxxxxx\ncatts\tcats\tcat"));
     EXPECT_EQ(run("recognise '[cCl][ao]t' '[dl]og'"), "[cCl][ao]t\tCat\n[cCl][ao]t\tcat\n");
+}
+
+TEST(Morph, ShowsAGuessOfSeveralParadigmsOnce)
+{
+    const CTestFolder folder;
+    const CMorphResult result = RunMorph(folder, "English guess blorfed");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    std::vector<std::string> lines;
+    std::istringstream output(result.output);
+    for (std::string line; std::getline(output, line);) {
+        lines.push_back(line);
+    }
+    EXPECT_THAT(lines, testing::Contains("blorfed\tblorf\tVerb, Finite, Past"));
+    EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size()) << result.output;
 }
 
 TEST(Morph, ItsHelpNamesEveryCommandAndTheExitStatuses)
