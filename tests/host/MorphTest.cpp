@@ -35,6 +35,17 @@ TEST(Morph, AnswersEachCommandInTabSeparatedLines)
     EXPECT_EQ(run("recognise '[cCl][ao]t' '[dl]og'"), "[cCl][ao]t\tCat\n[cCl][ao]t\tcat\n");
 }
 
+TEST(Morph, ShowsTheJointsOfACompoundWithItsLinkingLetterAndEachBracketing)
+{
+    const CTestFolder folder;
+    const CMorphResult result = RunMorph(folder, "German split Haustürschlüssel Arbeitszeit Haustür");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.output, "Haustürschlüssel\t(Haus+Tür)+Schlüssel\n"
+                             "Haustürschlüssel\tHaus+(Tür+Schlüssel)\n"
+                             "Arbeitszeit\tArbeit+s+Zeit\n"
+                             "Haustür\tHaus+Tür\n");
+}
+
 TEST(Morph, ShowsAGuessOfSeveralParadigmsOnce)
 {
     const CTestFolder folder;
