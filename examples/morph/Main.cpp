@@ -108,6 +108,9 @@ COptions ParseArguments(int argc, char** argv)
     return options;
 }
 
+/// Some editors open a UTF-8 file with it.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 /// Calls `action(word)` for each word of the arguments or, if they have none, of standard input.
 template<class TAction>
 void ForEachWord(const COptions& options, TAction action)
@@ -120,6 +123,9 @@ void ForEachWord(const COptions& options, TAction action)
     for (size_t number = 1; std::getline(std::cin, line); ++number) {
         if (line.ends_with('\r')) {
             line.pop_back();
+        }
+        if (number == 1 && line.starts_with(ByteOrderMark)) {
+            line.erase(0, ByteOrderMark.size());
         }
         if (!line.empty()) {
             action(Decode<std::runtime_error>(line, "Line", number));

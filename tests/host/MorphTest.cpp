@@ -28,6 +28,8 @@ TEST(Morph, AnswersEachCommandInTabSeparatedLines)
     EXPECT_EQ(run("analyse Cats dogs"), "Cats\tcat\tNoun, Plural\n");
     EXPECT_EQ(run("forms cat cats"), "cat\tcat\tNoun, Singular\ncat\tcats\tNoun, Plural\n");
     EXPECT_EQ(run("check", "Zoë\r\n\nzoë\ndogs"), "Zoë\tknown\nzoë\tcase\ndogs\tunknown\n");
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    EXPECT_EQ(run("check", byteOrderMark + "cats"), "cats\tknown\n");
     EXPECT_THAT(run("paradigm Zoë-cats"), HasSubstr("<td>Zoë-cat</td><td>Zoë-cats</td>"));
     EXPECT_THAT(run("guess bats"), HasSubstr("bats\tbat\tNoun, Plural\n"));
     EXPECT_EQ(run("split cat-cats cats"), "cat-cats\tcat+-+cats\n");
