@@ -108,6 +108,46 @@ TEST(CompoundAnalysis, ARuleAsksForTheCaseKindAndSpellingOfItsParts)
                                                                 {u"walkswalk", {}}});
 }
 
+TEST(CompoundAnalysis, APartInCapitalsLendsTheCompoundTheCaseOfWhatFollows)
+{
+    CModelWriter model = MakeModel({NounPair,
+                                    {.left = {.caseClass = TCaseMode::FirstUpper}, .linkingLetter = u'-'},
+                                    {.left = {.caseClass = TCaseMode::AllUpper}, .linkingLetter = u'x'}});
+    const CCompoundLanguage language(
+        MakeFile(model, {{u"NATO", Cat}, {u"UNO", Cat}, {u"Rome", Cat}, {u"dog", Cat}, {u"cat", Cat}}));
+    ExpectCompounds(language, {{u"NATOdog-cat", {"(NATO+dog)-cat"}},
+                               {u"NATORome-cat", {"(NATO+Rome)-cat"}},
+                               {u"NATOUNOxcat", {"(NATO+UNO)+s+cat"}},
+                               {u"NATOUNO-cat", {}},
+                               {u"NATOdogxcat", {}}});
+}
+
+TEST(CompoundAnalysis, BothAnalysersHeedTheKindOfPartThatARuleAsksFor)
+{
+    using enum TRequiredPartKind;
+    using TWords = std::vector<std::pair<std::u16string_view, TTexts>>;
+    const std::pair<CCompositeRuleSpec, TWords> cases[] = {
+        {{.left = {.kind = Compound}, .linkingLetter = u'-'},
+         {{u"dogcat-fish", {"(dog+cat)-fish"}}, {u"dog-fish", {}}}},
+        {{.right = {.kind = DictionaryWord}, .linkingLetter = u'-'},
+         {{u"fish-dogcat", {}}, {u"fish-dog", {"fish-dog"}}}},
+        {{.right = {.kind = Compound}, .linkingLetter = u'-'},
+         {{u"fish-dogcat", {"fish-(dog+cat)"}}, {u"fish-dog", {}}}},
+    };
+    for (const auto& [rule, words] : cases) {
+        const CCompoundLanguage language(MakeFile(MakeModel({NounPair, rule}), Words));
+        for (const auto& [word, expected] : words) {
+            TFormArray forms;
+            for (const auto& form : FindCompoundsOfWord(language.Data(), {}, word, {})) {
+                forms.Add(form);
+            }
+            EXPECT_THAT(language.Compounds(word), testing::UnorderedElementsAreArray(expected))
+                << ToUtf8(word);
+            EXPECT_THAT(Bracket(forms), testing::UnorderedElementsAreArray(expected)) << ToUtf8(word);
+        }
+    }
+}
+
 TEST(CompoundAnalysis, ALaterJoinSeesTheValueThatTheRuleGave)
 {
     const CCompoundLanguage language(MakeFile(MakeModel({{.left = {.values = {u"Verb"}},

@@ -87,6 +87,7 @@ TEST(GetSuggestions, EachStrategyOffersItsMendUnlessSwitchedOff)
         {u"c-i-t-y", NoHyphenEdits, u"city", 400},
         {u"citygarden", NoHyphenEdits, u"city-garden", 200},
         {u"1234-gardn", NoCompounds, u"1234-garden", 270},
+        {u",1,,234x-gardn", NoCompounds, u"1,234-garden", 370},
         {{u'c', u'i', u'-', NewLine, u't', u'y'},
          NoLineBreakJoins,
          {u'c', u'i', Carry, NewLine, u't', u'y'},

@@ -150,6 +150,30 @@ TEST(SuggestWords, OffersInflectedFormsUserWordsCompoundsAndSplits)
     EXPECT_THAT(Suggest(language, u"damn"), Not(Contains(Key("damn"))));
 }
 
+TEST(SuggestWords, ACompoundOfFiveOrMorePartsMayHaveOneShortPart)
+{
+    TestKit::CCompilerOptions options;
+    options.joinsNouns = true;
+    const CTestLanguage language(English,
+                                 {{u"work", u"work", Singular},
+                                  {u"time", u"time", Singular},
+                                  {u"cat", u"cat", Singular},
+                                  {u"catnap", u"catnap", Singular}},
+                                 options);
+    const std::pair<std::u16string_view, bool> cases[] = {
+        {u"worktimeworktimecat", true},
+        {u"worktimecatworktime", true},
+        {u"worktimeworkcatcat", false},
+        {u"catnaptimeworkcattime", true},
+    };
+    for (const auto& [word, isAccepted] : cases) {
+        const std::string text = Vexo::ToUtf8(word);
+        const Matcher<TOffers> offered = Contains(Pair(text, 0));
+        EXPECT_THAT(Suggest(language, word, NoWordSplits), isAccepted ? offered : Not(Contains(Key(text))))
+            << text;
+    }
+}
+
 TEST(SuggestWords, KoreanIsCorrectedInJamoAndChineseNotAtAll)
 {
     const CTestLanguage korean(Korean, {{u"학교", u"학교", Singular}});

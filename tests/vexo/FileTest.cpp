@@ -37,7 +37,13 @@ TEST(File, TellsTheCausesOfFailureApart)
     EXPECT_FILE_ERROR(CFile(folder.Path(u"файл/a"), TFileMode::Read), TFileCause::FolderNotFound);
     EXPECT_FILE_ERROR(CFile(folder.Path(), TFileMode::Read), TFileCause::AccessDenied);
     EXPECT_FILE_ERROR(CFile(path, TFileMode::CreateNew), TFileCause::Other);
-    EXPECT_FILE_ERROR(CFile(folder.Path(u"файл\0x"sv), TFileMode::Read), TFileCause::Other);
+    // Each of these would name another file.
+    for (const std::u16string_view name : {u"файл\0x"sv, u"файл\xD800"sv, u"\xDC00файл"sv, u"фа\xD800йл"sv}) {
+        EXPECT_FILE_ERROR(CFile(folder.Path(name), TFileMode::Read), TFileCause::Other);
+        EXPECT_FILE_ERROR(CFile(folder.Path(name), TFileMode::Create), TFileCause::Other);
+        EXPECT_FALSE(CFile::GetStatus(folder.Path(name)).has_value());
+    }
+    EXPECT_TRUE(FileSystem::AccessFile(folder.Write(u"\U0001D11E", "")));
 
     ASSERT_EQ(symlink("loop", ToUtf8(folder.Path(u"loop")).c_str()), 0);
     EXPECT_FILE_ERROR(CFile::FindStatus(folder.Path(u"loop")), TFileCause::Other);
@@ -47,6 +53,18 @@ TEST(File, TellsTheCausesOfFailureApart)
     char bytes[4];
     EXPECT_FILE_ERROR(file.Seek(-4, TSeekOrigin::End), TFileCause::BadSeek);
     EXPECT_FILE_ERROR(file.ReadRecord(bytes, sizeof(bytes)), TFileCause::EndOfFile);
+}
+
+TEST(File, APipeUnderTheNameOfAFileIsRefusedWithoutWaiting)
+{
+    const CTestFolder folder;
+    const CUnicodeString pipe = folder.Path(u"pipe");
+    ASSERT_EQ(mkfifo(ToUtf8(pipe).c_str(), 0600), 0);
+    for (const TFileMode mode : {TFileMode::Read, TFileMode::ReadOrCreate, TFileMode::ReadWrite,
+                                 TFileMode::ReadWriteOrCreate, TFileMode::Create}) {
+        EXPECT_FILE_ERROR(CFile(pipe, mode, TFileSharing::Readers), TFileCause::AccessDenied);
+    }
+    EXPECT_FILE_ERROR(const CFileMapping mapping(pipe), TFileCause::AccessDenied);
 }
 
 TEST(File, ReadersShareAndAWriterExcludesEvenInOneProcess)

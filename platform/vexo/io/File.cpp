@@ -72,7 +72,8 @@ void CFile::Open(std::u16string_view path, TFileMode mode, TFileSharing sharing)
     Assert(!IsOpen());
     const std::string nativePath = ToNativePath(path);
     name = path;
-    const int flags = GetOpenFlags(mode) | O_CLOEXEC;
+    // Not waiting, so that opening a pipe returns, and `Prepare` can refuse it.
+    const int flags = GetOpenFlags(mode) | O_CLOEXEC | O_NONBLOCK;
     const mode_t permissions = mode == TFileMode::CreatePrivate ? PrivatePermissions : DefaultPermissions;
     handle = CheckCall(Retry([&] { return ::open(nativePath.c_str(), flags, permissions); }), name);
     try {
@@ -85,16 +86,24 @@ void CFile::Open(std::u16string_view path, TFileMode mode, TFileSharing sharing)
 
 void CFile::Prepare(TFileMode mode, TFileSharing sharing)
 {
+    struct stat status = {};
+    CheckCall(::fstat(handle, &status), name);
+    if (S_ISDIR(status.st_mode)) {
+        ThrowSystemError(EISDIR, name);
+    }
+    // A pipe would keep every read waiting for a writer, and anyone who may write to a shared folder can
+    // put one under the name of a file there.
+    if (S_ISFIFO(status.st_mode)) {
+        ThrowFileException(TFileCause::AccessDenied, name);
+    }
+    const int flags = CheckCall(::fcntl(handle, F_GETFL), name);
+    CheckCall(::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK), name);
     if (sharing != TFileSharing::Any) {
         const int kind = sharing == TFileSharing::Readers ? LOCK_SH : LOCK_EX;
         CheckCall(Retry([&] { return ::flock(handle, kind | LOCK_NB); }), name);
     }
-    const CFileStatus status = GetStatus();
-    if (status.isDirectory) {
-        ThrowSystemError(EISDIR, name);
-    }
     // Emptied only now: an opener that is refused must not harm the file.
-    if (mode == TFileMode::Create && status.length > 0) {
+    if (mode == TFileMode::Create && status.st_size > 0) {
         SetLength(0);
     }
 }
@@ -108,7 +117,7 @@ int CFile::Handle() const
 std::optional<CFileStatus> CFile::GetStatus(std::u16string_view path)
 {
     struct stat status = {};
-    if (path.find(u'\0') != std::u16string_view::npos || ::stat(ToNativePath(path).c_str(), &status) < 0) {
+    if (!IsNativePath(path) || ::stat(ToNativePath(path).c_str(), &status) < 0) {
         return std::nullopt;
     }
     return ToStatus(status);

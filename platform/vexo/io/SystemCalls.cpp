@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <unicode/utf16.h>
 #include <unistd.h>
 
 namespace Vexo::SystemCalls {
@@ -41,9 +42,22 @@ TFileCause GetCause(int error, std::u16string_view path)
 
 } // namespace
 
+bool IsNativePath(std::u16string_view path)
+{
+    for (std::size_t i = 0; i < path.size(); i++) {
+        if (path[i] == u'\0' || U16_IS_TRAIL(path[i])) {
+            return false;
+        }
+        if (U16_IS_LEAD(path[i]) && (++i == path.size() || !U16_IS_TRAIL(path[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string ToNativePath(std::u16string_view path)
 {
-    if (path.find(u'\0') != std::u16string_view::npos) {
+    if (!IsNativePath(path)) {
         ThrowFileException(TFileCause::Other, path, EINVAL);
     }
     return ToUtf8(path);

@@ -10,7 +10,9 @@
 
 namespace Vexo::SystemCalls {
 
-/// The path as the system takes it. One with a zero inside raises, as it would name another file.
+/// Whether the system can take the path as it is: without a zero inside, and with every surrogate paired.
+bool IsNativePath(std::u16string_view path);
+/// The path as the system takes it. Any other raises, as it would name another file.
 std::string ToNativePath(std::u16string_view path);
 /// Raises the file or memory exception that stands for an `errno` value.
 [[noreturn]] void ThrowSystemError(int error, std::u16string_view path);

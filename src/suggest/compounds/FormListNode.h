@@ -32,6 +32,8 @@ public:
     /// Whether each word up to the end of this part is a single part or a valid compound.
     bool CheckCompound(const CLinkingLetterMap& links);
 
+    /// Whether the part, or one before it, was found unfit. Nothing that goes on from it can be suggested.
+    bool IsRejected() const { return partVerdict == TVerdict::Rejected; }
     /// Whether all readings have the first grammar mark, and so cannot end a word.
     bool IsAllFirstMarked() const { return isAllFirstMarked; }
     /// Whether this part or one before it has only rare readings.

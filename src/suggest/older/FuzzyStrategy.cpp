@@ -84,20 +84,24 @@ void CFuzzyStrategy::CorrectSides(size_t separatorPosition)
     }
 }
 
-/// Each letter that has to be left out is an error.
+/// Each letter that is neither a digit nor a separator is an error. A separator is kept unless it starts the
+/// text or follows another one.
 std::optional<CFuzzyCandidate> CFuzzyStrategy::ReadNumber(std::u16string_view text) const
 {
     const Vexo::CUnicodeSet& digits = Ulmar::Languages::GetDigits(data.GetLanguage());
     const Vexo::CUnicodeSet& separators = Ulmar::Languages::GetNumberSeparators(data.GetLanguage());
     Vexo::CTextBuffer kept;
-    const auto endsInDigit = [&] { return !kept.IsEmpty() && digits.Has(kept.Last()); };
-    for (const char16_t letter : text) {
-        if (digits.Has(letter) || (separators.Has(letter) && endsInDigit())) {
-            kept += letter;
+    int errors = 0;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (digits.Has(text[i])) {
+            kept += text[i];
+        } else if (!separators.Has(text[i])) {
+            errors++;
+        } else if (i > 0 && !separators.Has(text[i - 1])) {
+            kept += text[i];
         }
     }
-    const int errors = Vexo::Length(text) - kept.Length();
-    if (!endsInDigit() || errors > CFuzzyPattern::MaxErrors) {
+    if (kept.IsEmpty() || !digits.Has(kept.Last()) || errors > CFuzzyPattern::MaxErrors) {
         return std::nullopt;
     }
     return CFuzzyCandidate{Vexo::MakePtr<CNumberForm>(kept, TLetterCaseClass::Caseless, data.GetLanguage()),

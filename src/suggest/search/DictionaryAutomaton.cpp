@@ -219,11 +219,23 @@ void CDictionaryAutomaton::DealRecords(CAutomatonNode& node, TLetterMask letters
             CAutomatonNode* child = FindSibling(node.firstChild, trie.letter);
             if (child == nullptr) {
                 Vexo::Assert(trie.letter != 0);
-                child = node.firstChild = arena.New<CAutomatonNode>(&node, trie.letter, node.firstChild);
+                child = AddEndingChild(node, trie.letter);
             }
             child->records = arena.New<CInflexionRecord>(child->records, &trie, record->entry);
         }
     }
+}
+
+/// The letters that only continue endings come first, in descending order like those of the tree after them,
+/// so that the order of the children does not depend on which of them were wanted first.
+CAutomatonNode* CDictionaryAutomaton::AddEndingChild(CAutomatonNode& node, char16_t letter)
+{
+    CAutomatonNode** place = &node.firstChild;
+    while (*place != nullptr && (*place)->cursors == nullptr && (*place)->letter > letter) {
+        place = &(*place)->nextSibling;
+    }
+    *place = arena.New<CAutomatonNode>(&node, letter, *place);
+    return *place;
 }
 
 } // namespace Morphology

@@ -125,6 +125,7 @@ private:
 
     void MakeChildren(CAutomatonNode& node, TLetterMask letters);
     void DealRecords(CAutomatonNode& node, TLetterMask letters);
+    CAutomatonNode* AddEndingChild(CAutomatonNode& node, char16_t letter);
 };
 
 } // namespace Morphology

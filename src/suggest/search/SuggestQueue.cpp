@@ -38,7 +38,8 @@ int CSuggestQueue::GetNextHeapCost() const
 void CSuggestQueue::PushOnHeap(const CSuggestingState& state)
 {
     std::vector<CEntry>& heap = IsCompound(state) && state.partCount != pass ? nextHeap : currentHeap;
-    heap.push_back({state.cost * PositionRange + state.position, arena.New<CSuggestingState>(state)});
+    heap.push_back(
+        {state.cost * PositionRange + state.position, pushCount++, arena.New<CSuggestingState>(state)});
     std::push_heap(heap.begin(), heap.end(), std::greater());
 }
 

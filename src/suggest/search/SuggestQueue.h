@@ -55,9 +55,14 @@ private:
     struct CEntry {
         /// The cost above the position.
         int64_t key;
+        /// Of states that are level on both, the one queued first goes first.
+        uint32_t order;
         const CSuggestingState* state;
 
-        friend bool operator>(const CEntry& left, const CEntry& right) { return left.key > right.key; }
+        friend bool operator>(const CEntry& left, const CEntry& right)
+        {
+            return left.key != right.key ? left.key > right.key : left.order > right.order;
+        }
     };
 
     Vexo::CStackManager& arena;
@@ -66,6 +71,7 @@ private:
     std::vector<CEntry> currentHeap;
     std::vector<CEntry> nextHeap;
     int pass = 1;
+    uint32_t pushCount = 0;
 
     void PushOnHeap(const CSuggestingState& state);
     bool TakeFromHeap(std::optional<int> bestCost, CSuggestingState& state);

@@ -51,6 +51,10 @@ void CSuggestSearch::SearchTree(const CStemDictionary& dictionary)
 
 void CSuggestSearch::Visit(const CSuggestingState& state)
 {
+    // States that share a part are queued before any of them ends a word and has the part judged.
+    if (state.previousPart != nullptr && state.previousPart->IsRejected()) {
+        return;
+    }
     const bool endsSuggestion = state.position == word.Length() && state.automaton->IsWordEnd(*state.node);
     if (endsSuggestion && !collector.Offer(state)) {
         return;
