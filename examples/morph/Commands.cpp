@@ -44,10 +44,30 @@ void Analyse(ILanguageProcessor& language, std::u16string_view word)
     PrintReadings(word, forms);
 }
 
+/// Whether the word is the lemma of the lexeme in some letter case: "CAT" and "cat" are.
+bool IsLemma(const ILexeme& lexeme, std::u16string_view word)
+{
+    for (int caseType = 0; caseType < CaseTypeCount; ++caseType) {
+        if (lexeme.GetLemmaText(static_cast<TCaseType>(caseType)) == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A compound such as "Haustür" is no dictionary word: its lexeme comes from an analysis.
 void Forms(ILanguageProcessor& language, std::u16string_view word)
 {
     TLexemeArray lexemes;
     language.GetLexemesWithGrammarValue(word, /*value=*/nullptr, {}, lexemes);
+    TLexemeArray analysed;
+    language.GetLexemes(word, {}, analysed);
+    for (const auto& lexeme : analysed) {
+        const auto isHeld = [&](const auto& held) { return held->IsEqual(lexeme.Get()); };
+        if (IsLemma(*lexeme, word) && std::ranges::none_of(lexemes, isHeld)) {
+            lexemes.Add(lexeme);
+        }
+    }
     for (const auto& lexeme : lexemes) {
         TFormArray forms;
         lexeme->GetAllForms(forms);

@@ -48,6 +48,21 @@ TEST(Morph, ShowsTheJointsOfACompoundWithItsLinkingLetterAndEachBracketing)
                              "Haustür\tHaus+Tür\n");
 }
 
+TEST(Morph, GivesTheFormsOfACompoundWhoseLemmaTheWordIs)
+{
+    const CTestFolder folder;
+    const CMorphResult result = RunMorph(folder, "German forms Haustür Haustüren");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.output, "Haustür\tHaustür\tNoun, Feminine, Singular, Nominative\n"
+                             "Haustür\tHaustür\tNoun, Feminine, Singular, Genitive\n"
+                             "Haustür\tHaustür\tNoun, Feminine, Singular, Dative\n"
+                             "Haustür\tHaustür\tNoun, Feminine, Singular, Accusative\n"
+                             "Haustür\tHaustüren\tNoun, Feminine, Plural, Nominative\n"
+                             "Haustür\tHaustüren\tNoun, Feminine, Plural, Genitive\n"
+                             "Haustür\tHaustüren\tNoun, Feminine, Plural, Dative\n"
+                             "Haustür\tHaustüren\tNoun, Feminine, Plural, Accusative\n");
+}
+
 TEST(Morph, ShowsAGuessOfSeveralParadigmsOnce)
 {
     const CTestFolder folder;
