@@ -84,6 +84,7 @@ TEST(MakeLanguage, ExplainsAFailureInOneLineAndWritesNothing)
         {"", 2, "LANGUAGE TABLE FOLDER"},
         {"English table.tsv", 2, "LANGUAGE TABLE FOLDER"},
         {"English table.tsv out extra", 2, "LANGUAGE TABLE FOLDER"},
+        {"--words English table.tsv out", 2, "no option --words"},
         {"Elvish table.tsv out", 1, "\"Elvish\""},
         {"English missing.tsv out", 1, "missing.tsv"},
         {"English bad.tsv out", 1, "bad.tsv, line 3"},
