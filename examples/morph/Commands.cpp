@@ -55,7 +55,8 @@ bool IsLemma(const ILexeme& lexeme, std::u16string_view word)
     return false;
 }
 
-/// A compound such as "Haustür" is no dictionary word: its lexeme comes from an analysis.
+/// The words whose lemma the word is. A compound such as "Haustür" is in no dictionary, so its lexeme comes
+/// from an analysis.
 void Forms(ILanguageProcessor& language, std::u16string_view word)
 {
     TLexemeArray lexemes;
