@@ -95,7 +95,8 @@ struct MORPHOLOGY_API IEngine : virtual Vexo::IObject {
     virtual void ListUserDictionaries(TStringArray& paths) const = 0;
     /// Takes in what other processes changed in the user dictionaries of the shared languages.
     virtual void ReloadUserDictionaries() = 0;
-    /// The lock files that the engine may create for the user dictionary at this path.
+    /// The lock files that the engine may create for the user dictionary at this path, which must not be
+    /// empty.
     virtual void GetLockFileNames(std::u16string_view dictionaryPath, TStringArray& paths) const = 0;
 
     /// Writes a dictionary of the words, replacing the target. Without a callback, words that cannot be

@@ -242,7 +242,8 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
     /// The entries that adding the word would make. Changes nothing.
     virtual Vexo::CPtr<IEnumWordForms> CreateWordStemsEnumerator(const CUserWord& word,
                                                                  TConversionOption option) const = 0;
-    /// The lock files that the engine may create for the user dictionary.
+    /// The lock files that the engine may create for the user dictionary; none without the capability
+    /// `UserDictionary`.
     virtual void GetLockFileNames(TStringArray& paths) const = 0;
 };
 

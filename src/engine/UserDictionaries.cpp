@@ -50,6 +50,7 @@ void ReloadUserDictionaryOf(const CLanguageData& data)
 
 void CMorphoSession::GetLockFileNames(std::u16string_view dictionaryPath, TStringArray& paths) const
 {
+    Vexo::Assert(!dictionaryPath.empty());
     ListLockFiles(dictionaryPath, paths);
 }
 
@@ -114,7 +115,13 @@ void CLanguageProcessor::ReloadUserDictionary()
 void CLanguageProcessor::GetLockFileNames(TStringArray& paths) const
 {
     const CUserDictionarySource* const source = data->GetUserDictionarySource();
-    ListLockFiles(source != nullptr ? source->GetPath().View() : u"", paths);
+    // Without a user dictionary nothing is ever locked, and a lock path made of no path would name a file in
+    // the current folder.
+    if (source == nullptr || source->GetPath().IsEmpty()) {
+        paths.DeleteAll();
+        return;
+    }
+    ListLockFiles(source->GetPath(), paths);
 }
 
 } // namespace Morphology

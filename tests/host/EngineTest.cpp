@@ -177,6 +177,8 @@ TEST_F(CEngineTest, RefusesWrongArguments)
     EXPECT_INTERNAL_ERROR(engine->AddStandardDictionaryFolder(u""));
     EXPECT_INTERNAL_ERROR(engine->GetDictionaryPath(BritishEnglish, TDictionaryPathKind::LanguageData));
     EXPECT_INTERNAL_ERROR(engine->GetDictionaryPath(Languages::English, TDictionaryPathKind{2}));
+    TStringArray paths;
+    EXPECT_INTERNAL_ERROR(engine->GetLockFileNames(u"", paths));
     EXPECT_TRUE(Knows(u"go"));
 }
 
@@ -226,6 +228,8 @@ TEST_F(CEngineTest, OnlyAProcessorWithAPathForItCanHaveAUserDictionary)
     TStringArray paths{u"replaced"};
     Open(Languages::English)->GetLockFileNames(paths);
     EXPECT_THAT(Texts(paths), ElementsAre(Vexo::ToUtf8(folder.Path(u"English.kyq"))));
+    without->GetLockFileNames(paths);
+    EXPECT_THAT(Texts(paths), IsEmpty());
 }
 
 TEST_F(CEngineTest, ThreadsAgreeWithOneWhileTheCachesAreCleared)

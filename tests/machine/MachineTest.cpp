@@ -201,6 +201,25 @@ TEST(Machine, OptionsSeparatorsAndSymbols)
     EXPECT_CHECK_ERROR(language->CreateMachine(Tag, RequireUserLanguage), ERR_LC_CANT_CREATE_MACHINE);
 }
 
+TEST(Machine, APathEndsOnceItsStatesHaveTakenTheirShareOfMemory)
+{
+    const CTestLanguage language(English, Nouns);
+    const auto machine = language->CreateMachine(Tag, CheckParadigms);
+    // Words without end, each one a new start and new cursors in the memory of the path.
+    const TPositions words = Spell(u"cat cat ");
+    TStates states{machine->CreateInitialState()};
+    constexpr int MaxStepCount = 1'000'000;
+    int stepCount = 0;
+    for (; !states.empty() && stepCount < MaxStepCount; stepCount++) {
+        CReceiver receiver;
+        states.front()->Step(words[stepCount % words.size()], Tag, receiver);
+        states = receiver.states;
+        ASSERT_LE(states.size(), 1U);
+    }
+    EXPECT_TRUE(states.empty());
+    EXPECT_GT(stepCount, 10'000);
+}
+
 TEST(Machine, AFollowOnStateTakesOverWhereAWordMayEndUnderItsOwnTag)
 {
     const CTestLanguage language(English, Nouns);

@@ -2,6 +2,7 @@
 
 #include "dictionary/WordFormAttributes.h"
 #include "engine/LanguageProcessor.h"
+#include "engine/MorphoSession.h"
 #include "language/UniversalLanguageData.h"
 #include "model/LanguageModel.h"
 #include "testkit/LanguageFileWriter.h"
@@ -55,6 +56,15 @@ protected:
         const auto path = TestKit::WriteLanguage(folder.Path(), language, lexicon, options);
         const auto data = Vexo::MakePtr<CLanguageData>(language, u"", path);
         languages.emplace_back(Vexo::MakePtr<CLanguageProcessor>(*data, language), u"*");
+    }
+
+    /// A language-data file given as the user dictionary, with no data of the language besides.
+    void AddUserDictionaryOnly(TLanguageId language, const TWords& nouns,
+                               const CCompilerOptions& options = {})
+    {
+        const auto path = TestKit::WriteLanguage(folder.Path(), language, Nouns(nouns), options);
+        const Vexo::CPtr<IEngine> session = Vexo::MakePtr<CMorphoSession>();
+        languages.emplace_back(session->CreateLanguageProcessor(language, u"", u"", path), u"*");
     }
 };
 
@@ -251,6 +261,101 @@ TEST_F(CRequestTest, AnAccentMarkJoinsPartsAsAnApostrophe)
                 WithModel([](CModelWriter& model) { model.AddCompositeRule({.linkingLetter = u'\''}); }));
     EXPECT_THAT(Match({u"l'eau", u"L\u0301e[ao]u", u"l/eau"}).Lines(),
                 ElementsAre("0 l'eau +1", "1 L\u0301eau +1"));
+}
+
+TEST_F(CRequestTest, OnlySelectedTemplatesCountWhenAskedFor)
+{
+    AddLanguage(
+        English, {u"cat"}, WithModel([](CModelWriter& model) {
+            model.AddWordTemplate({.name = u"alarm", .value = u"Noun", .words = {u"911"}});
+            model.AddWordTemplate(
+                {.name = u"line", .value = u"Noun", .words = {u"112"}, .flags = TWordTemplateFlag::Ordinary});
+        }));
+    const auto templates = [](const CResults& results) {
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < results.size(); ++i) {
+            if (results[i].kind == TRecognitionKind::Template) {
+                lines.push_back(results.Lines()[i]);
+            }
+        }
+        return lines;
+    };
+    const TWords words{u"911", u"112"};
+    EXPECT_THAT(templates(Check(words, NumbersAndTemplates)), ElementsAre("0 911", "1 112"));
+    EXPECT_THAT(templates(Check(words, {NumbersAndTemplates, SelectedTemplatesOnly})), ElementsAre("0 911"));
+    EXPECT_THAT(templates(Match(words, NumbersAndTemplates)), ElementsAre("0 911", "1 112"));
+    EXPECT_THAT(templates(Match(words, {NumbersAndTemplates, SelectedTemplatesOnly})), ElementsAre("0 911"));
+}
+
+TEST_F(CRequestTest, KoreanWordsAreFoundInTheCache)
+{
+    AddLanguage(Korean, {u"\uD55C\uAD6D"});
+    cache = processor->CreateCacheDictionary();
+    cache->AddWord(u"\uB2ED", 4, Korean);
+    cache->AddWord(u"\uAC00\uB098", 2, English);
+    // A template takes only the cached words of its own language.
+    for (const CResults& results : {Check({u"\uB2ED"}), Match({u"[\uB2ED\uB2EC]", u"\uAC00\uB098"})}) {
+        ASSERT_THAT(results.Lines(), ElementsAre("0 \uB2ED"));
+        EXPECT_TRUE(results[0].isFromCache);
+        EXPECT_EQ(results[0].confidence, 4);
+    }
+}
+
+TEST_F(CRequestTest, AMarkedFormIsAPartOfACompoundButNotOfAWordOfTwoLanguages)
+{
+    TestKit::CLexicon english{{u"walk", u"walk", u"PartOfSpeech=Verb"},
+                              {u"walk", u"walketh", u"PartOfSpeech=Verb|Style=Archaic"},
+                              {u"dog", u"dog", Noun}};
+    AddLexicon(English, english,
+               WithModel([](CModelWriter& model) { model.Grammar().MarkValues({u"Archaic"}); }));
+    EXPECT_THAT(Match({u"walketh"}), IsEmpty());
+    EXPECT_THAT(Match({u"walketh-dog", u"walk-dog"}).Lines(),
+                ElementsAre("0 walketh-dog +7", "1 walk-dog +4"));
+
+    AddLanguage(Dutch, {u"huis"});
+    const TWords mixed{u"walketh-huis", u"walk-huis"};
+    EXPECT_THAT(Match(mixed).Lines(), ElementsAre("1 walk-huis +4"));
+    EXPECT_THAT(Check(mixed).Lines(), ElementsAre("1 walk-huis +4"));
+}
+
+TEST_F(CRequestTest, AUserDictionaryAloneIsSearchedWholeAndItsPartsJoinAsWordsOfTwoLanguages)
+{
+    // Without compounds, two parts of the one language can only stand together as words of two languages.
+    // Of such data, the parts of a word are looked for among the word templates only.
+    CCompilerOptions options = WithModel([](CModelWriter& model) {
+        model.AddWordTemplate({.name = u"alarm", .value = u"Noun", .words = {u"911"}});
+    });
+    options.joinsWithHyphen = false;
+    AddUserDictionaryOnly(English, {u"cat", u"dog"}, options);
+    ASSERT_TRUE(languages[0].processor->GetCapabilities().Has(TLanguageCapability::UserDictionaryOnly));
+    EXPECT_THAT(Check({u"cat", u"cot"}).Lines(), ElementsAre("0 cat"));
+    EXPECT_THAT(Match({u"c[ao]t", u"d?g"}).Lines(), ElementsAre("0 cat", "1 dog"));
+    EXPECT_THAT(Match({u"cat-dog", u"911-911"}, NumbersAndTemplates).Lines(), ElementsAre("1 911-911 +3"));
+
+    AddLanguage(Dutch, {u"huis"});
+    // Nor does a word request split a word where such data takes part.
+    EXPECT_THAT(Check({u"cat-huis"}), IsEmpty());
+    EXPECT_THAT(Match({u"cat-huis", u"911-huis"}, NumbersAndTemplates).Lines(), ElementsAre("1 911-huis +3"));
+}
+
+TEST_F(CRequestTest, WordsAndPartsBeyondTheFirst64AreMatchedInBlocksOfTheirOwn)
+{
+    AddLanguage(English, {u"cat", u"dog"});
+    TWords words(70, u"xq");
+    words[0] = u"c?t";
+    words[64] = u"cat";
+    words[69] = u"d[oa]g";
+    EXPECT_THAT(Match(words).Lines(), ElementsAre("0 cat", "64 cat", "69 dog"));
+    EXPECT_THAT(Check(words).Lines(), ElementsAre("64 cat", "69 dog"));
+
+    // One left part and 70 right ones.
+    TWords joined;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 70; i++) {
+        joined.push_back(u"cat-d[o" + std::u16string(1, static_cast<char16_t>(u'\u4E00' + i)) + u"]g");
+        expected.push_back(std::to_string(i) + " cat-dog +3");
+    }
+    EXPECT_EQ(Match(joined).Lines(), expected);
 }
 
 TEST_F(CRequestTest, InvalidLanguagesAreIgnoredAndBadArgumentsRefused)

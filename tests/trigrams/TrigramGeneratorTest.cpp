@@ -40,18 +40,31 @@ int FindPartOfSpeech(const ILanguageProcessor& language, std::u16string_view nam
     return language.FindGrammeme(name, category, value);
 }
 
+/// A form that only begins a longer word, or only ends one.
+struct CFormText {
+    std::u16string text;
+    bool mayStart = true;
+    bool mayEnd = true;
+
+    auto operator<=>(const CFormText&) const = default;
+};
+
 /// In the order of the output.
-std::vector<TTrigram> ListByBruteForce(const std::map<int, std::set<std::u16string>>& formsByPartOfSpeech)
+std::vector<TTrigram> ListByBruteForce(const std::map<int, std::set<CFormText>>& formsByPartOfSpeech)
 {
     std::map<TTrigramTable, std::set<TTrigram>> tables;
     for (const auto& [partOfSpeech, forms] : formsByPartOfSpeech) {
-        for (const std::u16string& form : forms) {
+        for (const auto& [form, mayStart, mayEnd] : forms) {
             const std::u16string padded = TrigramBoundary + form + TrigramBoundary;
             for (size_t i = 0; i < form.size(); ++i) {
-                tables[Inner].emplace(partOfSpeech, Inner, padded.substr(i, 3));
+                if ((i > 0 || mayStart) && (i + 1 < form.size() || mayEnd)) {
+                    tables[Inner].emplace(partOfSpeech, Inner, padded.substr(i, 3));
+                }
             }
-            if (form.size() >= 3) {
+            if (form.size() >= 3 && mayStart) {
                 tables[Start].emplace(partOfSpeech, Start, form.substr(0, 3));
+            }
+            if (form.size() >= 3 && mayEnd) {
                 tables[End].emplace(partOfSpeech, End, form.substr(form.size() - 3));
             }
         }
@@ -75,7 +88,7 @@ TEST(TrigramGenerators, FastAndFullListWhatBruteForceLists)
 {
     const std::vector<std::u16string> endings{u"", u"e", u"fg", u"hij", u"klmn"};
     const std::vector<std::u16string> stems{u"a", u"bc", u"dab", u"cdab", u"badcx"};
-    std::map<int, std::set<std::u16string>> forms;
+    std::map<int, std::set<CFormText>> forms;
     TestKit::CCompilerOptions options = WithoutCompounds();
     options.extendModel = [&](TestKit::CModelWriter& model) {
         TestKit::CRuleSpec rule{
@@ -96,7 +109,7 @@ TEST(TrigramGenerators, FastAndFullListWhatBruteForceLists)
     const CTestLanguage language(English, {{u"UN", u"UN", Noun}}, options);
     for (const std::u16string& stem : stems) {
         for (const std::u16string& ending : endings) {
-            forms[FindPartOfSpeech(*language, u"Noun")].insert(stem + ending);
+            forms[FindPartOfSpeech(*language, u"Noun")].insert({stem + ending});
         }
     }
     EXPECT_EQ(Generate(*language, TTrigramGeneration::Fast), ListByBruteForce(forms));
@@ -109,11 +122,15 @@ TEST(TrigramGenerators, WrittenToAFileTheyPassExactlyTheTextsOfSeenTrigrams)
     const CTestLanguage language(English, random.lexicon, WithoutCompounds());
     for (const auto& [name, forms] : random.formsByPartOfSpeech) {
         const int partOfSpeech = FindPartOfSpeech(*language, name);
-        const std::vector<TTrigram> list = ListByBruteForce({{partOfSpeech, forms}});
+        std::set<CFormText> texts;
+        for (const std::u16string& form : forms) {
+            texts.insert({form});
+        }
+        const std::vector<TTrigram> list = ListByBruteForce({{partOfSpeech, texts}});
         const std::set<TTrigram> seen(list.begin(), list.end());
         for (const std::u16string& text : CRandomLexicon::AllTexts(4)) {
             const bool isSeen =
-                std::ranges::all_of(ListByBruteForce({{partOfSpeech, {text}}}),
+                std::ranges::all_of(ListByBruteForce({{partOfSpeech, {{text}}}}),
                                     [&](const TTrigram& trigram) { return seen.contains(trigram); });
             ASSERT_EQ(language->CheckWordTrigrams(text, partOfSpeech), isSeen) << Vexo::ToUtf8(text);
         }
@@ -121,6 +138,26 @@ TEST(TrigramGenerators, WrittenToAFileTheyPassExactlyTheTextsOfSeenTrigrams)
     for (const std::u16string& form : random.forms) {
         EXPECT_TRUE(language->CheckWordTrigrams(form)) << Vexo::ToUtf8(form);
     }
+}
+
+TEST(TrigramGenerators, MarkedFormsLeaveOutTheTrigramsOfTheBoundaryThatTheyMayNotStandAt)
+{
+    TestKit::CCompilerOptions options = WithoutCompounds();
+    options.extendModel = [](TestKit::CModelWriter& model) {
+        model.Grammar().MarkValues({u"Archaic"}, {u"Bound"});
+    };
+    const CTestLanguage language(English,
+                                 {{u"walk", u"walk", u"PartOfSpeech=Verb"},
+                                  {u"walk", u"walketh", u"PartOfSpeech=Verb|Style=Archaic"},
+                                  {u"ism", u"ism", u"PartOfSpeech=Noun|Style=Bound"},
+                                  {u"ism", u"isms", u"PartOfSpeech=Noun|Style=Bound"}},
+                                 options);
+    const std::map<int, std::set<CFormText>> forms{
+        {FindPartOfSpeech(*language, u"Verb"), {{u"walk"}, {u"walketh", true, false}}},
+        {FindPartOfSpeech(*language, u"Noun"), {{u"ism", false, true}, {u"isms", false, true}}},
+    };
+    EXPECT_EQ(Generate(*language, TTrigramGeneration::Fast), ListByBruteForce(forms));
+    EXPECT_EQ(Generate(*language, TTrigramGeneration::Full), ListByBruteForce(forms));
 }
 
 TEST(TrigramGenerators, TheFullOneAddsTheJointsOfCompoundsThatARuleAllows)
