@@ -79,11 +79,17 @@ TEST_F(CDictionaryFileTest, FilesAreToldApartByTheirFirstBytes)
         return start.append(length - start.size(), 0);
     };
     const std::pair<std::string, TDictionaryFileKind> cases[] = {
-        {padded("QXYK\2", 32), Archive},     {padded("0XYK\1", 256), Compiled},
-        {padded("0XYK\1", 255), Invalid},    {padded("0XYK\2", 256), Invalid},
-        {padded("QZYK", 512), LanguageData}, {padded("QZYK\1", 512), Invalid},
-        {padded("\xA6\1", 8544), OldFormat}, {padded("\x9D\1", 600), UnsupportedOldFormat},
+        {padded("QXYK\2", 32), Archive},
+        {padded("0XYK\1", 256), Compiled},
+        {padded("0XYK\1", 255), Invalid},
+        {padded("0XYK\2", 256), Invalid},
+        {padded("QZYK", 512), LanguageData},
+        {padded("QZYK\1", 512), Invalid},
+        {padded("\xA6\1", 8544), OldFormat},
+        {padded("\x9D\1", 600), UnsupportedOldFormat},
         {padded("\xA9\1", 8544), Invalid},
+        {padded("QX", 2), Invalid},
+        {padded("", 0), Invalid},
     };
     for (const auto& [bytes, kind] : cases) {
         WriteFile(bytes);
