@@ -1,7 +1,6 @@
 #include "model/CompositeRule.h"
 
 #include "model/LanguageModel.h"
-#include "model/templates/TemplateFormat.h"
 
 #include <bit>
 
@@ -51,11 +50,8 @@ CGrammarValueList CCompositeRule::GetPartValues(TCompoundSide side) const
 
 bool CCompositeRule::MatchesPartText(std::u16string_view text, TCompoundSide side) const
 {
-    const uint16_t including = GetIncludingTemplateId(side);
-    const uint16_t excluding = GetExcludingTemplateId(side);
-    // A rule names a template, or the one of any word, on each side; no rule names none.
-    model->Check(including != InvalidTemplateId && excluding != InvalidTemplateId);
-    return model->MatchesTemplate(text, including) && !model->MatchesTemplate(text, excluding);
+    return model->MatchesTemplate(text, GetIncludingTemplateId(side)) &&
+           !model->MatchesTemplate(text, GetExcludingTemplateId(side));
 }
 
 int CCompositeRule::GetMergedPartOfSpeech(CPackedGrammarValue partValue) const

@@ -68,7 +68,7 @@ TEST(Template, SpecialAndBadIds)
     EXPECT_TRUE(model.MatchesTemplate(u"", AnyWordTemplateId));
     EXPECT_FALSE(model.MatchesTemplate(u"a", CTemplateWriter::NoWordTemplateId));
     EXPECT_INTERNAL_ERROR(model.MatchesTemplate(u"", CTemplateWriter::NoWordTemplateId));
-    EXPECT_INTERNAL_ERROR(model.MatchesTemplate(u"a", InvalidTemplateId));
+    EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", InvalidTemplateId), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_INTERNAL_ERROR(model.MatchesTemplate(u"a", bench.GetParadigm().GetTemplateId()));
     EXPECT_INTERNAL_ERROR(CGTemplatesList(model, InvalidTemplatesListId));
     EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", 100), ERR_LC_INVALID_MODEL_FILE);

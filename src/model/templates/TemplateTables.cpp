@@ -63,7 +63,8 @@ CTemplateTables::CTemplateTables(const CModelHeader& header)
 template<class TPredicate>
 bool CTemplateTables::AnyTemplate(uint16_t templateId, TPredicate predicate) const
 {
-    Vexo::Assert(templateId != InvalidTemplateId);
+    // Template ids come from the paradigms and rules of the model, which never name none.
+    groups.Check(templateId != InvalidTemplateId);
     if (templateId < FirstTemplateGroupId) {
         return templateId != AnyWordTemplateId && predicate(templates[templateId]);
     }

@@ -12,7 +12,7 @@ namespace Morphology {
 using TDiacriticTemplates = Vexo::CFastArray<std::u16string_view, 8>;
 
 /// The templates of a model, which tell without a dictionary whether a word has a shape. A template id names
-/// any word, one template or a group; `InvalidTemplateId` is an internal error.
+/// any word, one template or a group; `InvalidTemplateId` raises the model's error.
 ///
 /// Read in place and immutable, so any number of threads may use it.
 class CTemplateTables {
