@@ -3,6 +3,7 @@
 #include "tests/host/Host.h"
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 using namespace Morphology;
@@ -230,6 +231,21 @@ TEST_F(CEngineTest, OnlyAProcessorWithAPathForItCanHaveAUserDictionary)
     EXPECT_THAT(Texts(paths), ElementsAre(Vexo::ToUtf8(folder.Path(u"English.kyq"))));
     without->GetLockFileNames(paths);
     EXPECT_THAT(Texts(paths), IsEmpty());
+}
+
+TEST_F(CEngineTest, ConvertsQualitiesOnItsLogarithmicScale)
+{
+    constexpr double Unit = 0.6498254817749487;
+    EXPECT_EQ(engine->GetLogQualityUnit(), Unit);
+    const std::pair<double, double> logQualities[] = {
+        {0, 1}, {1, std::exp(Unit)}, {0.0004, 1}, {-32, 0}, {-40, 0}};
+    for (const auto& [logQuality, quality] : logQualities) {
+        EXPECT_DOUBLE_EQ(engine->LogQualityToQuality(logQuality), quality) << logQuality;
+    }
+    const std::pair<double, double> qualities[] = {{1, 0}, {0.5, -1092 / 1024.0}, {0, -32}, {-1, -32}};
+    for (const auto& [quality, logQuality] : qualities) {
+        EXPECT_EQ(engine->QualityToLogQuality(quality), logQuality) << quality;
+    }
 }
 
 TEST_F(CEngineTest, ThreadsAgreeWithOneWhileTheCachesAreCleared)
