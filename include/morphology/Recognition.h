@@ -67,7 +67,8 @@ struct MORPHOLOGY_API ICacheDictionary : virtual Vexo::IObject {
 
     /// Adds `count`, which is at least 1, to the word's count, up to `MaxCount`. Of two spellings of which
     /// one has all the capitals of the other, the one with fewer is kept for both. An empty word, or one
-    /// longer than `MaxWordLength`, is ignored.
+    /// longer than `MaxWordLength`, is ignored. A request that finds a word whose count is below 1 raises
+    /// `Vexo::CInternalError`.
     ///
     /// A word request finds the words of all languages. A template request finds those of the languages
     /// whose data it searches, so give the language that owns the data, not a regional variant served by it.
