@@ -31,13 +31,17 @@ TestKit::CByteWriter PenaltiesEqualToTheirIndexes()
 TEST(SuggestProfile, ReadsHandWrittenBytesAndKeepsTheLaterOfTwoEqualPairs)
 {
     auto bytes = PenaltiesEqualToTheirIndexes();
-    bytes.Append<int32_t>(0).Append<int32_t>(2);
+    bytes.Append<int32_t>(0).Append<int32_t>(3);
     bytes.AppendText(u"ab").Append<int32_t>(7).AppendText(u"ab").Append<int32_t>(-9);
+    bytes.AppendText(u"yx").Append<int32_t>(5);
     const CSuggestProfile profile = Load(bytes.Bytes());
     EXPECT_EQ(profile.GetPenalty(TSuggestPenalty::DeleteOther), 13);
     EXPECT_EQ(profile.GetPenalty(TSuggestPenalty::TwoHardSubstitutions), 30);
     EXPECT_EQ(profile.FindLetterPairPenalty(u'b', u'a'), -9);
     EXPECT_EQ(profile.FindLetterPairPenalty(u'a', u'c'), std::nullopt);
+    // Written larger letter first, and found either way.
+    EXPECT_EQ(profile.FindLetterPairPenalty(u'x', u'y'), 5);
+    EXPECT_EQ(profile.FindLetterPairPenalty(u'y', u'x'), 5);
 }
 
 TEST(SuggestProfile, SurvivesAnArchiveWithItsPairsInOrder)

@@ -74,9 +74,11 @@ void CSuggestProfile::Load(Vexo::CArchive& archive)
         archive >> replacement.from >> replacement.to >> replacement.penalty;
     }
     for (int count = ReadCount(archive, LetterPairSize); count > 0; count--) {
-        std::pair<char16_t, char16_t> letters;
-        archive >> letters.first >> letters.second;
-        archive >> letterPairs[letters];
+        char16_t first = 0;
+        char16_t second = 0;
+        archive >> first >> second;
+        // Looked up as (smaller, larger), so a pair written the other way round must not be lost.
+        archive >> letterPairs[std::minmax(first, second)];
     }
 }
 
