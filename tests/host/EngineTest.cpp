@@ -1,6 +1,8 @@
 #include "base/Identifiers.h"
 #include "testkit/compiler/LanguageCompiler.h"
 #include "tests/host/Host.h"
+#include "userdict/WordListIterator.h"
+#include "vexo/io/FileSystem.h"
 
 #include <atomic>
 #include <cmath>
@@ -231,6 +233,48 @@ TEST_F(CEngineTest, OnlyAProcessorWithAPathForItCanHaveAUserDictionary)
     EXPECT_THAT(Texts(paths), ElementsAre(Vexo::ToUtf8(folder.Path(u"English.kyq"))));
     without->GetLockFileNames(paths);
     EXPECT_THAT(Texts(paths), IsEmpty());
+}
+
+TEST_F(CEngineTest, ReloadingTakesInWhatAnotherWriterAddedToAUserDictionary)
+{
+    const auto shared = Open(Languages::English);
+    const auto writer = engine->CreateLanguageProcessor(
+        Languages::English, u"",
+        engine->GetDictionaryPath(Languages::English, TDictionaryPathKind::LanguageData),
+        engine->GetDictionaryPath(Languages::English, TDictionaryPathKind::UserDictionary));
+    writer->AddWords(*Vexo::MakePtr<CWordListIterator>(std::vector<CUserWord>{{u"blorf"}}),
+                     TConversionOption::AsWritten);
+    EXPECT_EQ(shared->CheckWord(u"blorf").status, TWordStatus::Unknown);
+    engine->ReloadUserDictionaries();
+    EXPECT_EQ(shared->CheckWord(u"blorf").status, TWordStatus::Known);
+}
+
+TEST_F(CEngineTest, ALanguageKeepsItsCompiledUserDictionaryInTheCacheFolderOfItsOpening)
+{
+    const auto countCached = [](const CTestFolder& cache) {
+        return Vexo::FileSystem::GetFilesInDir(cache.Path(), u"morpho.cache.*").size();
+    };
+    // Smaller dictionaries are compiled in memory.
+    constexpr int WordCount = 1001;
+    std::vector<CUserWord> words;
+    for (int i = 0; i < WordCount; ++i) {
+        words.push_back({Vexo::Concat({u"w", Vexo::UnicodeStr(i)})});
+    }
+    Open(Languages::English)
+        ->AddWords(*Vexo::MakePtr<CWordListIterator>(words), TConversionOption::AsWritten);
+
+    engine->SetCacheFolder(first.Path());
+    EXPECT_EQ(engine->GetCacheFolder(), first.Path());
+    engine->ClearCaches();
+    EXPECT_EQ(Open(Languages::English)->CheckWord(u"w1000").status, TWordStatus::Known);
+    EXPECT_EQ(countCached(first), 1U);
+
+    engine->SetCacheFolder(second.Path());
+    EXPECT_EQ(Open(Languages::English)->CheckWord(u"w1000").status, TWordStatus::Known);
+    EXPECT_EQ(countCached(second), 0U);
+    engine->ClearCaches();
+    EXPECT_EQ(Open(Languages::English)->CheckWord(u"w1000").status, TWordStatus::Known);
+    EXPECT_EQ(countCached(second), 1U);
 }
 
 TEST_F(CEngineTest, ConvertsQualitiesOnItsLogarithmicScale)
