@@ -79,6 +79,15 @@ TEST_F(CProcessorTest, EachQuestionAboutTheSampleHasItsAnswer)
              return id != nullptr && id == machine->CreateInitialState()->GetDictionaryId() &&
                     id != russian->GetDictionaryId();
          }},
+        {"IMachineState::Dump",
+         [&] {
+             Vexo::CTextStream stream;
+             english->CreateMachine(0)->CreateInitialState()->Dump(stream);
+             const std::u16string_view rule = u"\t//---------------------------------\r\n";
+             const std::u16string_view text = stream.Text().View();
+             return text.starts_with(Vexo::Concat({rule, u"\tStem dictionary\r\n"})) &&
+                    text.find(u"\tInitial state, StemLength = 0\r\n") != text.npos && text.ends_with(rule);
+         }},
     };
     ASSERT_TRUE(Analyse(u"cats"));
     for (const auto& [operation, answers] : cases) {
