@@ -45,7 +45,7 @@ enum class TRecognitionRequestFlag : uint32_t {
 
 using TRecognitionRequestFlags = Vexo::CFlags<TRecognitionRequestFlag>;
 
-/// A language of a request. The host implements it.
+/// A language of a request. The host implements it; the engine calls it on the thread of the request.
 struct IRecognitionLanguage {
     /// A processor from this module's engine. The language is ignored if its identifier is not valid.
     virtual ILanguageProcessor* GetLanguageProcessor() const = 0;
@@ -104,7 +104,8 @@ struct CRecognitionResult : CRecognitionFormItem {
     bool isFromCache = false;
 };
 
-/// Receives the results of a request. The host implements it; an exception from it ends the request.
+/// Receives the results of a request, on the thread of the request. The host implements it; an exception from
+/// it ends the request.
 struct IRecognitionResultCollector {
     /// The result is valid during the call.
     virtual void AddResult(const CRecognitionResult* result) = 0;
