@@ -1,4 +1,5 @@
 #include "tests/host/Host.h"
+#include "vexo/io/archive/Archive.h"
 
 #include <algorithm>
 #include <functional>
@@ -98,6 +99,32 @@ TEST_F(CProcessorTest, EachQuestionAboutTheSampleHasItsAnswer)
 TEST_F(CProcessorTest, TheReservedOperationIsAnInternalError)
 {
     EXPECT_INTERNAL_ERROR(english->UnsupportedOperation());
+}
+
+TEST_F(CProcessorTest, NoObjectThatAHostHoldsHasAnArchiveForm)
+{
+    const auto cats = Analyse(u"cats");
+    const auto machine = english->CreateMachine(0);
+    const auto recognition = Vexo::CreateObject<IRecognitionRequestProcessor>(RecognitionObjectName);
+    const Vexo::CPtr<Vexo::IObject> objects[] = {
+        engine,
+        english,
+        cats,
+        cats->GetLexeme(),
+        cats->GetGrammarValue(0),
+        english->CreateGrammemeSet(),
+        english->CreateGrammemeTemplate(),
+        english->CreateParadigmBuilderForWord(u"blorf"),
+        english->CreateUserDictionaryEnumerator(),
+        machine,
+        machine->CreateInitialState(),
+        recognition,
+        recognition->CreateCacheDictionary(),
+    };
+    for (const auto& object : objects) {
+        Vexo::CArchive archive;
+        EXPECT_INTERNAL_ERROR(object->Serialize(archive)) << typeid(*object).name();
+    }
 }
 
 } // namespace
