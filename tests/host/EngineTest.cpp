@@ -207,6 +207,27 @@ TEST_F(CEngineTest, NamesTheFilesOfALanguage)
     EXPECT_THAT(Texts(paths), ElementsAre("words/x.kyq"));
 }
 
+TEST_F(CEngineTest, ListsTheUserDictionariesThatHoldWords)
+{
+    Open(Languages::English)
+        ->AddWords(*Vexo::MakePtr<CWordListIterator>(std::vector<CUserWord>{{u"blorf"}}),
+                   TConversionOption::AsWritten);
+    folder.Write(u"German.kyx", std::string(100, 'x'));
+    const auto dataPath = [&](TLanguageId language) {
+        return Vexo::ToUtf8(engine->GetDictionaryPath(language, TDictionaryPathKind::LanguageData));
+    };
+    const std::string english = Vexo::ToUtf8(folder.Path(u"English.kyx"));
+
+    TStringArray paths{u"kept"};
+    engine->ListUserDictionaries(paths);
+    EXPECT_THAT(Texts(paths), ElementsAre("kept", english));
+    paths.DeleteAll();
+    engine->GetLanguageFiles(Languages::English, paths);
+    engine->GetLanguageFiles(Languages::German, paths);
+    EXPECT_THAT(Texts(paths),
+                ElementsAre(dataPath(Languages::English), english, dataPath(Languages::German)));
+}
+
 TEST_F(CEngineTest, OpensFilesOfTheHostsChoicePrivately)
 {
     const auto path = Install(first, u"Hund", Languages::German);
