@@ -80,6 +80,28 @@ TEST_F(CProcessorTest, EachQuestionAboutTheSampleHasItsAnswer)
              return id != nullptr && id == machine->CreateInitialState()->GetDictionaryId() &&
                     id != russian->GetDictionaryId();
          }},
+        {"IMachine::GetAlphabet",
+         [&] {
+             const auto alphabetOf = [&](TMachineOptions options) {
+                 CMachineAlphabet alphabet;
+                 alphabet.secondSet.Add(u'x');
+                 english->CreateMachine(0, options)->GetAlphabet(alphabet);
+                 return alphabet;
+             };
+             const CMachineAlphabet plain = alphabetOf({});
+             return plain.letters.ContainsAll(u"cat") && plain.letters.Has(Ulmar::Symbols::Carry) &&
+                    plain.letters.Has(Ulmar::Symbols::NewLine) && plain.secondSet.IsEmpty() &&
+                    !plain.letters.Has(Ulmar::Symbols::Unknown) &&
+                    alphabetOf(TMachineOption::UnknownLetters).letters.Has(Ulmar::Symbols::Unknown);
+         }},
+        {"IMachineState::Compare and TryMerge across languages",
+         [&] {
+             const auto ownState = english->CreateMachine(0)->CreateInitialState();
+             const auto otherState = Open(Languages::Russian)->CreateMachine(0)->CreateInitialState();
+             const int order = ownState->Compare(*otherState);
+             return order != 0 && (order < 0) == (otherState->Compare(*ownState) > 0) &&
+                    !ownState->TryMerge(*otherState);
+         }},
         {"IMachineState::Dump",
          [&] {
              Vexo::CTextStream stream;
