@@ -9,7 +9,7 @@ namespace Morphology {
 TCompoundHead CCompositeRule::GetHeadSide() const
 {
     const auto head = static_cast<TCompoundHead>(GetField(CCompositeRuleRecord::HeadSide));
-    Vexo::Assert(head <= TCompoundHead::Right);
+    model->Check(head <= TCompoundHead::Right);
     return head;
 }
 
@@ -28,7 +28,7 @@ CGrammarChangeList CCompositeRule::GetChanges() const
 TConfidenceMode CCompositeRule::GetConfidenceMode() const
 {
     const auto mode = static_cast<TConfidenceMode>(GetField(CCompositeRuleRecord::ConfidenceMode));
-    Vexo::Assert(mode <= TConfidenceMode::RightPart);
+    model->Check(mode <= TConfidenceMode::RightPart);
     return mode;
 }
 

@@ -44,6 +44,10 @@ TDictionaryFileKind GetDictionaryFileKind(std::u16string_view path)
     }
     file.SeekToBegin();
     Vexo::CArchive archive(file, Vexo::TArchiveDirection::Loading);
+    // Every kind of file opens with four bytes that tell it apart, so a shorter one is none of them.
+    if (archive.GetLength() < int64_t{sizeof(uint32_t)}) {
+        return TDictionaryFileKind::Invalid;
+    }
     const auto tag = archive.Read<uint32_t>();
     if (tag <= LastOldFormatNumber) {
         return IsOldDictionaryFile(path) ? TDictionaryFileKind::OldFormat

@@ -79,11 +79,17 @@ TEST_F(CDictionaryFileTest, FilesAreToldApartByTheirFirstBytes)
         return start.append(length - start.size(), 0);
     };
     const std::pair<std::string, TDictionaryFileKind> cases[] = {
-        {padded("QXYK\2", 32), Archive},     {padded("0XYK\1", 256), Compiled},
-        {padded("0XYK\1", 255), Invalid},    {padded("0XYK\2", 256), Invalid},
-        {padded("QZYK", 512), LanguageData}, {padded("QZYK\1", 512), Invalid},
-        {padded("\xA6\1", 8544), OldFormat}, {padded("\x9D\1", 600), UnsupportedOldFormat},
+        {padded("QXYK\2", 32), Archive},
+        {padded("0XYK\1", 256), Compiled},
+        {padded("0XYK\1", 255), Invalid},
+        {padded("0XYK\2", 256), Invalid},
+        {padded("QZYK", 512), LanguageData},
+        {padded("QZYK\1", 512), Invalid},
+        {padded("\xA6\1", 8544), OldFormat},
+        {padded("\x9D\1", 600), UnsupportedOldFormat},
         {padded("\xA9\1", 8544), Invalid},
+        {padded("QX", 2), Invalid},
+        {padded("", 0), Invalid},
     };
     for (const auto& [bytes, kind] : cases) {
         WriteFile(bytes);
@@ -128,6 +134,20 @@ TEST_F(CDictionaryFileTest, ABuildReplacesItsTargetOnlyWhenItHasAResult)
     EXPECT_EQ(Open()->CheckWord(u"c", {}).status, TWordStatus::Known);
 }
 
+/// The file that the error raised by `action` names, if it raises one.
+template<class TAction>
+std::optional<Vexo::CUnicodeString> NameTheDamagedFile(TAction&& action)
+{
+    try {
+        action();
+    } catch (const Vexo::CCheckException& error) {
+        return error.GetParameter(0);
+    } catch (const Vexo::CFileException& error) {
+        return error.GetPath();
+    }
+    return std::nullopt;
+}
+
 TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsInFullOrRaises)
 {
     const TWordSet words{"blorf", "blorfing", "iPod", "NATO", "zorb"};
@@ -140,14 +160,15 @@ TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsInFullOrRaises)
         const std::string sound = ReadFile();
         for (size_t i = 0; i < sound.size(); i++) {
             WriteFile(sound.substr(0, i));
-            EXPECT_THROW(language->ReloadUserDictionary(), Vexo::CException) << i;
+            EXPECT_EQ(NameTheDamagedFile([&] { language->ReloadUserDictionary(); }), path) << i;
             for (const int flipped : {0x01, 0x04, 0xFF}) {
                 std::string mutated = sound;
                 mutated[i] = static_cast<char>(mutated[i] ^ flipped);
                 WriteFile(mutated);
-                try {
-                    language->ReloadUserDictionary();
-                } catch (const Vexo::CException&) {
+                const std::optional<Vexo::CUnicodeString> named =
+                    NameTheDamagedFile([&] { language->ReloadUserDictionary(); });
+                if (named.has_value()) {
+                    EXPECT_EQ(named, path) << i;
                     continue;
                 }
                 // A stem with a damaged id is kept, but listed only where no model judges it.

@@ -54,7 +54,8 @@ int16_t ToStoredQuality(int quality)
 CGParadigm GetGuessedParadigm(const CMorphologicalLanguageModel& model, int paradigmId)
 {
     const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(paradigmId);
-    Vexo::Assert(paradigm.GetAttribute() >= MinGuessedParadigmAttribute);
+    // Only the paradigms that may be guessed have such an attribute; the guessing tables name no others.
+    model.Check(paradigm.GetAttribute() >= MinGuessedParadigmAttribute);
     return paradigm;
 }
 
