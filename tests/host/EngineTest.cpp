@@ -169,6 +169,19 @@ TEST_F(CEngineTest, AChainOfAdjectivesHasALemmaButTooManyFormsToList)
     const auto lexeme = forms[0]->GetLexeme();
     EXPECT_TRUE(lexeme->GetLemmaText().ends_with(u"-новый"));
     EXPECT_THROW(lexeme->GetAllForms(forms), Vexo::CMemoryException);
+
+    // A page asks for the forms of each cell, which would make all of them again for every cell.
+    const auto lexemeOf = [&](std::u16string_view word) {
+        Open(Languages::Russian)->Analyse(word, {}, forms);
+        return forms.IsEmpty() ? nullptr : forms[0]->GetLexeme();
+    };
+    const auto three = lexemeOf(u"новый-новый-новый");
+    ASSERT_TRUE(three != nullptr);
+    EXPECT_THAT(Vexo::ToUtf8(three->GetParadigmHtml()), testing::HasSubstr("новый-новый-новая"));
+    const auto four = lexemeOf(u"новый-новый-новый-новый");
+    ASSERT_TRUE(four != nullptr);
+    EXPECT_THROW(four->GetParadigmHtml(), Vexo::CMemoryException);
+    EXPECT_THROW(four->GetParadigmXml(), Vexo::CMemoryException);
 }
 
 TEST_F(CEngineTest, RefusesWrongArguments)
