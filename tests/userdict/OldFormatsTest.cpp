@@ -65,6 +65,14 @@ TEST(OldFormats, ReadsAHandMade413Tree)
     // A record in capitals, with both values, and one with a value, a mask and a period.
     part.AppendBytes(Words({0, 0, 7, 0x00A2, 1, 1, 1, 7, 0x6034, 1, 0b100010, 0, 0, 0}).Bytes());
     EXPECT_THAT(Read(WrapUserPart(413, part)), ElementsAre("Abcx 100", "ABDEFG 50", "aBdefG. 25"));
+
+    // Suffixes from an odd offset: the list after "c" starts at the next even one, past a byte of padding.
+    CByteWriter odd = Words({0, 0, 0, 0, 1077, 0, 0, 0, 0, 0, 1, 0});
+    odd.AppendBytes(TBytes(1052 - odd.Size()));
+    odd.AppendBytes(Words({0x6261, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).Bytes());
+    odd.Append<uint8_t>(0).Append<uint8_t>(u'c').Append<uint8_t>(0).Append<uint8_t>(0xFF);
+    odd.Append<uint16_t>(0x4001);
+    EXPECT_THAT(Read(WrapUserPart(413, odd)), ElementsAre("abc 100"));
 }
 
 TEST(OldFormats, ReadsAHandMade421Tree)

@@ -148,8 +148,10 @@ private:
             guard.CheckLength(word.size());
             length++;
         }
-        // The text and its terminator are padded to whole units.
-        const CByteView list = part.From(start + (length / SuffixUnit + 1) * SuffixUnit);
+        // The stems begin at the first whole unit past the terminator, counted from the start of the part,
+        // whether or not the text itself began at one.
+        const int64_t end = start + length + 1;
+        const CByteView list = part.From((end + SuffixUnit - 1) / SuffixUnit * SuffixUnit);
         for (int64_t position = 0;; position++) {
             const auto stem = list.Read<uint16_t>(position * int64_t{sizeof(uint16_t)});
             AddStem(stem, listIndex, position);
