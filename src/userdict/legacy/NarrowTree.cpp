@@ -26,7 +26,7 @@ bool IsCapital(const CSpelling& spelling, int position, TLanguageId language)
     case Narrow::TCaseMode::FirstUpper:
         return position == 0;
     case Narrow::TCaseMode::AllUpper:
-        return position < MaxStemLength || language == Ulmar::Languages::Greek;
+        return true;
     case Narrow::TCaseMode::Explicit:
         return isInMask;
     case Narrow::TCaseMode::Abbreviation:
@@ -200,10 +200,18 @@ private:
             record = record.From(GetRecordSize(record.Read<uint16_t>(RecordFlagsField)));
         }
         const auto flags = record.Read<uint16_t>(RecordFlagsField);
-        return {.caseMode = static_cast<Narrow::TCaseMode>(RecordCaseMode.Get(flags)),
+        const bool hasPeriod = RecordKind.Get(flags) == KindWithPeriod;
+        const auto caseMode = static_cast<Narrow::TCaseMode>(RecordCaseMode.Get(flags));
+        if (caseMode == Narrow::TCaseMode::AllUpper) {
+            // A record in capitals covers the letters of a stem only.
+            return {.caseMode = Narrow::TCaseMode::Abbreviation,
+                    .caseMask = (uint64_t{1} << MaxStemLength) - 1,
+                    .hasPeriod = hasPeriod};
+        }
+        return {.caseMode = caseMode,
                 .caseMask =
                     (flags & HasCaseMaskBit) != 0 ? record.Read<uint64_t>(GetCaseMaskField(flags)) : 0,
-                .hasPeriod = RecordKind.Get(flags) == KindWithPeriod};
+                .hasPeriod = hasPeriod};
     }
 };
 
