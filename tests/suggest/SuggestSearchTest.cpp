@@ -95,7 +95,7 @@ TEST(SuggestWords, AProfileChangesPricesAndOnRequestAddsItsOwnEdits)
     profile.SetLetterPairPenalty(u'a', u'e', 2);
     profile.AddReplacement({u"ight", u"xyzyx", 256});
     profile.AddReplacement({u"", u"x", 1});
-    auto file = MakeWordList(std::array{u"table", u"night"});
+    auto file = MakeWordList(std::array{u"table", u"night", u"nig"});
     file.SetSuggestProfile(profile);
     const CTestLanguage language(file);
 
