@@ -300,6 +300,18 @@ TEST(PrefixAnalysis, CountsOnlyLengthsWithinTheTextAndHeedsItsFlags)
               count(u"dogdogdogdogdogdog", {18})[0]);
 }
 
+TEST(PrefixAnalysis, ARightPartJoinedByALetterBarsOnlyThatJoin)
+{
+    // Of the parts after "as", "b" takes the linking letter "s" and "bs" is a plural.
+    const CCompoundLanguage language(
+        MakeFile(MakeModel({{}, {.linkingLetter = u's'}}),
+                 {{u"as", Cat}, {u"b", Cat}, {u"c", Cat}, {u"d", Cat}, {u"bsc", Cat}}));
+    const TTexts prefixes = Bracket(language.Prefixes(u"asbscd", {6}, OneFormPerStem)[0]);
+    EXPECT_THAT(prefixes, testing::IsSupersetOf({"as+(bsc+d)", "as+(bs+(c+d))", "as+((bs+c)+d)"}));
+    EXPECT_THAT(prefixes, testing::Not(testing::Contains("as+(b+s+(c+d))")));
+    EXPECT_THAT(language.Compounds(u"asbscd", OneFormPerStem), testing::Contains("as+(b+s+(c+d))"));
+}
+
 TEST(PrefixAnalysis, KoreanIsCountedInJamoAndMayOutgrowTheLimit)
 {
     CModelWriter model = MakeNounModel(Languages::Korean, u"\u1103\u1173\u11AF");
