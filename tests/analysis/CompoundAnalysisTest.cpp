@@ -312,6 +312,22 @@ TEST(PrefixAnalysis, ARightPartJoinedByALetterBarsOnlyThatJoin)
     EXPECT_THAT(language.Compounds(u"asbscd", OneFormPerStem), testing::Contains("as+(b+s+(c+d))"));
 }
 
+TEST(PrefixAnalysis, FindsTemplateWordsWhetherOrNotAPartMayFollow)
+{
+    for (const bool hasRules : {false, true}) {
+        CModelWriter model = hasRules ? MakeModel({Hyphenated}) : MakeModel({});
+        model.AddWordTemplate({.value = u"Noun", .prefixes = {u"1"}, .middleLetters = u"012"});
+        model.AddWordTemplate({.value = u"Verb", .words = {u"xx"}});
+        const CCompoundLanguage language(MakeFile(model, Words));
+        for (const TAnalysisFlags flags : {TAnalysisFlags{}, TAnalysisFlags{NoCompounds}}) {
+            EXPECT_THAT(Bracket(language.Prefixes(u"120dog", {3, 6}, flags)[0]), ElementsAre("120"))
+                << hasRules;
+            EXPECT_THAT(Bracket(language.Prefixes(u"xxdog", {2, 5}, flags)[0]), ElementsAre("xx"))
+                << hasRules;
+        }
+    }
+}
+
 TEST(PrefixAnalysis, KoreanIsCountedInJamoAndMayOutgrowTheLimit)
 {
     CModelWriter model = MakeNounModel(Languages::Korean, u"\u1103\u1173\u11AF");
