@@ -28,7 +28,6 @@ Vexo::CPtr<ILanguageProcessor> OpenEnglishWith(std::u16string_view userDictionar
 void RunLanguageFile(TInput input)
 {
     const CHost& host = CHost::Get();
-    const CDamagedFileScope damaged;
     Vexo::CPtr<ILanguageProcessor> language;
     const auto path = host.folder.Write(u"input.kyz", input);
     Attempt([&] { language = host.engine->CreateLanguageProcessor(Ulmar::Languages::None, {}, path, {}); });
@@ -76,7 +75,6 @@ void UseUserDictionary(ILanguageProcessor& language)
 void RunUserDictionary(TInput input)
 {
     const CHost& host = CHost::Get();
-    const CDamagedFileScope damaged;
     const auto path = host.folder.Write(u"input.kyx", input);
     const auto otherPath = host.folder.Path(u"other.kyx");
     Attempt([&] {

@@ -21,16 +21,8 @@ private:
     CHost();
 };
 
-/// While one exists, the engine reads a damaged file. Where the parts of such a file are well formed but
-/// contradict each other, the engine raises an internal error; with sound files that is a finding.
-struct CDamagedFileScope {
-    static inline bool isOpen = false;
-
-    CDamagedFileScope() { isOpen = true; }
-    ~CDamagedFileScope() { isOpen = false; }
-};
-
-/// Runs `action`, which may refuse its input with an error that is meant for a user.
+/// Runs `action`, which may refuse its input with an error that is meant for a user. An internal error is a
+/// finding, whatever the input: damage of a file raises that file's own error.
 template<class TAction>
 void Attempt(TAction&& action)
 {
@@ -39,10 +31,6 @@ void Attempt(TAction&& action)
     } catch (const Vexo::CCheckException&) {
     } catch (const Vexo::CFileException&) {
     } catch (const Vexo::CMemoryException&) {
-    } catch (const Vexo::CInternalError&) {
-        if (!CDamagedFileScope::isOpen) {
-            throw;
-        }
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # fuzz.sh SECONDS TARGET...: runs the targets side by side. The corpus of each grows in
-# build/fuzz/TARGET/corpus from run to run; its findings and its log land beside that.
+# build/libfuzzer/TARGET/corpus from run to run; its findings and its log land beside that.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=$1
@@ -11,9 +11,9 @@ scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 fuzz() {
-    local folder=build/fuzz/$1 verdict=clean
+    local folder=build/libfuzzer/$1 verdict=clean
     mkdir -p "$folder/corpus"
-    TMPDIR=$scratch FUZZ_TARGET=$1 FUZZ_SEEDS=$folder/corpus build/fuzz/bin/fuzzer "$folder/corpus" \
+    TMPDIR=$scratch FUZZ_TARGET=$1 FUZZ_SEEDS=$folder/corpus build/libfuzzer/bin/fuzzer "$folder/corpus" \
         -max_total_time="$seconds" -timeout=20 -malloc_limit_mb=512 -print_final_stats=1 \
         -artifact_prefix="$folder/" >"$folder/log" 2>&1 || verdict="FAILED, see $folder/log"
     echo "$1: $(awk '/number_of_executed_units/ { print $2 }' "$folder/log") executions, $verdict"

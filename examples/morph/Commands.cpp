@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -21,12 +22,17 @@ void Print(std::u16string_view word, std::initializer_list<std::u16string_view> 
     std::cout << '\n';
 }
 
+/// Readings of different lexemes may look alike, as guesses in several paradigms do: each line is shown once.
 void PrintReadings(std::u16string_view word, const TFormArray& forms)
 {
+    std::set<std::pair<Vexo::CUnicodeString, Vexo::CUnicodeString>> shown;
     for (const auto& form : forms) {
         const auto lemma = form->GetLemmaText();
         for (int variant = 0; variant < form->GetVariantCount(); ++variant) {
-            Print(word, {lemma, form->GetGrammarValue(variant)->GetText()});
+            const auto value = form->GetGrammarValue(variant)->GetText();
+            if (shown.emplace(lemma, value).second) {
+                Print(word, {lemma, value});
+            }
         }
     }
 }
@@ -38,10 +44,31 @@ void Analyse(ILanguageProcessor& language, std::u16string_view word)
     PrintReadings(word, forms);
 }
 
+/// Whether the word is the lemma of the lexeme in some letter case: "CAT" and "cat" are.
+bool IsLemma(const ILexeme& lexeme, std::u16string_view word)
+{
+    for (int caseType = 0; caseType < CaseTypeCount; ++caseType) {
+        if (lexeme.GetLemmaText(static_cast<TCaseType>(caseType)) == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The words whose lemma the word is. A compound such as "Haustür" is in no dictionary, so its lexeme comes
+/// from an analysis.
 void Forms(ILanguageProcessor& language, std::u16string_view word)
 {
     TLexemeArray lexemes;
     language.GetLexemesWithGrammarValue(word, /*value=*/nullptr, {}, lexemes);
+    TLexemeArray analysed;
+    language.GetLexemes(word, {}, analysed);
+    for (const auto& lexeme : analysed) {
+        const auto isHeld = [&](const auto& held) { return held->IsEqual(lexeme.Get()); };
+        if (IsLemma(*lexeme, word) && std::ranges::none_of(lexemes, isHeld)) {
+            lexemes.Add(lexeme);
+        }
+    }
     for (const auto& lexeme : lexemes) {
         TFormArray forms;
         lexeme->GetAllForms(forms);

@@ -39,14 +39,17 @@ void PrintHelp()
     for (const CCommand& command : GetCommands()) {
         std::cout << "  " << std::left << std::setw(NameWidth) << command.name << command.summary << '\n';
     }
+    std::cout << "\nA fault is told in one line on standard error. The exit status is 0 on success,\n"
+              << FailureStatus << " when a question fails and " << UsageStatus << " for wrong arguments.\n";
 }
 
-/// `what` names the text in an error.
+/// `what` names the text in an error, which is a `TError`.
+template<class TError>
 Vexo::CUnicodeString Decode(std::string_view bytes, std::string_view what, size_t number)
 {
     auto text = Vexo::TryFromUtf8(bytes);
     if (!text) {
-        throw std::runtime_error(std::string(what) + ' ' + std::to_string(number) + " is not valid UTF-8.");
+        throw TError(std::string(what) + ' ' + std::to_string(number) + " is not valid UTF-8.");
     }
     return std::move(*text);
 }
@@ -74,7 +77,7 @@ COptions ParseArguments(int argc, char** argv)
 {
     std::vector<Vexo::CUnicodeString> arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments.push_back(Decode(argv[i], "Argument", i));
+        arguments.push_back(Decode<CUsageError>(argv[i], "Argument", i));
     }
 
     COptions options;
@@ -105,6 +108,9 @@ COptions ParseArguments(int argc, char** argv)
     return options;
 }
 
+/// Some editors open a UTF-8 file with it.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 /// Calls `action(word)` for each word of the arguments or, if they have none, of standard input.
 template<class TAction>
 void ForEachWord(const COptions& options, TAction action)
@@ -118,8 +124,11 @@ void ForEachWord(const COptions& options, TAction action)
         if (line.ends_with('\r')) {
             line.pop_back();
         }
+        if (number == 1 && line.starts_with(ByteOrderMark)) {
+            line.erase(0, ByteOrderMark.size());
+        }
         if (!line.empty()) {
-            action(Decode(line, "Line", number));
+            action(Decode<std::runtime_error>(line, "Line", number));
         }
         // Whoever feeds one word at a time gets each answer at once; a file is answered in blocks.
         if (std::cin.rdbuf()->in_avail() <= 0) {

@@ -110,7 +110,7 @@ void CTemplateFormMorphoAnalyser::AnalysePrefixes(TFormArray& forms) const
         }
         if (wordTemplate.IsWholeWord()) {
             for (const std::u16string_view listed : CGTemplatesList(model, wordTemplate.suffixListId)) {
-                if (text.starts_with(listed)) {
+                if (!listed.empty() && text.starts_with(listed)) {
                     forms.Add(Vexo::MakePtr<CTemplateForm>(data, listed, index));
                 }
             }

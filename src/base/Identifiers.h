@@ -92,8 +92,8 @@ inline constexpr Vexo::CError ERR_LC_CANT_CREATE_MACHINE{
     u"The dictionaries of this language cannot be offered as such a state machine."};
 inline constexpr Vexo::CError ERR_LC_NO_TRIGRAMS{u"ERR_LC_NO_TRIGRAMS",
                                                  u"The file \"%0\" holds no letter trigrams."};
-inline constexpr Vexo::CError ERR_LC_INVALID_TRIGRAM_FILE{
-    u"ERR_LC_INVALID_TRIGRAM_FILE", u"The letter trigrams of the language are damaged."};
+inline constexpr Vexo::CError ERR_LC_INVALID_TRIGRAM_FILE{u"ERR_LC_INVALID_TRIGRAM_FILE",
+                                                          u"The letter trigrams in \"%0\" are damaged."};
 inline constexpr Vexo::CError ERR_LC_LANGUAGE_TRIGRAMS_NOT_SUPPORTED{
     u"ERR_LC_LANGUAGE_TRIGRAMS_NOT_SUPPORTED", u"Letter trigrams are not supported for this language."};
 

@@ -322,6 +322,9 @@ public:
     void Check(bool condition) const { nodeArea.Check(condition); }
     /// A walk that the input does not bound calls this before it enters a node or a suffix list.
     void CheckDepth(int keyLength) const { Check(keyLength <= IndexTreeFormat::MaxKeyLength); }
+    /// The most nodes and suffix lists that the tree can hold, each at a multiple of four bytes of its own. A
+    /// walk that enters more, as it would where nodes share children, walks a damaged file.
+    int64_t GetNodeLimit() const { return nodeArea.Size() / IndexTreeFormat::Alignment + 1; }
 
 private:
     static constexpr int RootHintCount = 128;

@@ -7,7 +7,9 @@
 namespace Morphology {
 
 /// Walks the keys of an index tree in ascending order. One thread uses an iterator; a visitor may start
-/// another one, over the same tree or a different one.
+/// another one, over the same tree or a different one. A sound tree has each node once on the way to it, so
+/// a walk that enters more nodes than the tree can hold raises the error of its file, and the time of a walk
+/// stays proportional to the size of the tree.
 ///
 /// A visitor is the state of one path. It is copied at every edge, so nothing ever has to be undone: keep it
 /// small, with pointers to what all paths share. It has
@@ -24,6 +26,7 @@ public:
     /// Returns false if the visitor ended the walk.
     bool Iterate(const TVisitor& visitor)
     {
+        nodesLeft = tree.GetNodeLimit();
         const std::u16string_view rootLetters = tree.GetRootLetters();
         for (int i = 0; i < std::ssize(rootLetters); i++) {
             const size_t length = rootLetters[i] == IndexTreeFormat::EndOfKey ? 0 : 1;
@@ -37,6 +40,7 @@ public:
 private:
     const CIndexTree& tree;
     TKeyBuffer key;
+    int64_t nodesLeft = 0;
 
     bool VisitEdge(const CIndexTreeEdge& edge, int length, TVisitor visitor)
     {
@@ -50,6 +54,7 @@ private:
             return VisitLeaf(edge.link, length, visitor);
         }
         tree.CheckDepth(length);
+        tree.Check(--nodesLeft >= 0);
         return edge.link.Kind() == TLinkKind::Node
                    ? VisitNode(tree.GetNode(edge.link), length, visitor)
                    : VisitSuffixList(tree.GetSuffixList(edge.link), length, visitor);

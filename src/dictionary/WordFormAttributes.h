@@ -19,9 +19,11 @@ struct CWordFormAttributes {
     /// `Lower`, `FirstUpper`, `AllUpper` or `Explicit`.
     TCaseMode caseMode = TCaseMode::Lower;
 
+    /// Whether `entry` is one that `Pack` can make: a damaged file may hold any other.
+    static bool IsPacked(uint32_t entry) { return GetConfidenceClass(entry) < Confidences.size(); }
     static CWordFormAttributes Unpack(uint32_t entry)
     {
-        const uint32_t confidenceClass = entry >> ConfidenceClassShift & ConfidenceClassMask;
+        const uint32_t confidenceClass = GetConfidenceClass(entry);
         Vexo::Assert(confidenceClass < Confidences.size());
         return {static_cast<int16_t>(entry), confidenceClass,
                 static_cast<TCaseMode>(entry >> CaseModeShift & CaseModeMask)};
@@ -40,6 +42,11 @@ private:
     static constexpr uint32_t ConfidenceClassMask = 0xF;
     static constexpr int CaseModeShift = 20;
     static constexpr uint32_t CaseModeMask = 0x3;
+
+    static uint32_t GetConfidenceClass(uint32_t entry)
+    {
+        return entry >> ConfidenceClassShift & ConfidenceClassMask;
+    }
 };
 
 } // namespace Morphology

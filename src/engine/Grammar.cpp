@@ -1,6 +1,7 @@
 // The language processor: questions about the grammar.
 #include "base/Identifiers.h"
 #include "engine/LanguageProcessor.h"
+#include "forms/InternalForm.h"
 #include "grammar/GrammarValueImpl.h"
 #include "grammar/GrammemeSet.h"
 #include "grammar/GrammemeTemplate.h"
@@ -27,7 +28,7 @@ const CGrammarModel& CLanguageProcessor::GetGrammarModel() const
     // An empty model counts: its grammar has no categories.
     const CMorphologicalLanguageModel* const model = data->GetFile().GetLanguageModel();
     if (model == nullptr) {
-        Vexo::GenerateInternalError(u"the language has no grammar");
+        FailForMissingModel(*data);
     }
     return model->GetGrammarModel();
 }

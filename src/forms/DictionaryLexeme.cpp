@@ -11,11 +11,12 @@ namespace {
 /// The first stem that makes the lemma.
 const CStem& FindLemmaStem(const CLanguageData& data, std::span<const CStem> stems)
 {
-    const CGParadigmModel& paradigms = GetRequiredModel(data).GetParadigmModel();
+    const CMorphologicalLanguageModel& model = GetRequiredModel(data);
     const auto found = std::find_if(stems.begin(), stems.end(), [&](const CStem& stem) {
-        return paradigms.GetStemInflexions(stem.attributes.inflexionSetId).HasLemma();
+        return model.GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId).HasLemma();
     });
-    Vexo::Assert(found != stems.end());
+    // The paradigm made these stems, and so should have made one of its lemma.
+    model.Check(found != stems.end());
     return *found;
 }
 
@@ -109,9 +110,10 @@ std::span<const CStem> CDictionaryLexeme::PrepareParadigmStems() const
 {
     if (stems.IsEmpty()) {
         // Taken for a lemma, any other stem would give the forms of a word that does not exist.
-        Vexo::Assert(GetInflexions(currentStem).HasLemma());
+        CheckStem(GetLanguageData(), currentStem, GetInflexions(currentStem).HasLemma());
         Vexo::CArray<CStem> generated;
-        Vexo::Assert(
+        CheckStem(
+            GetLanguageData(), currentStem,
             GetParadigm().GenerateForms(GetLemmaStem(), currentStem.attributes, dictionary.Get(), generated));
         currentStem = FindLemmaStem(GetLanguageData(), generated);
         stems = std::move(generated);

@@ -1,6 +1,8 @@
 #include "forms/InternalForm.h"
 
 #include "base/CompactQuality.h"
+#include "base/Identifiers.h"
+#include "dictionary/StemDictionary.h"
 #include "grammar/GrammarValueImpl.h"
 #include "model/LanguageModel.h"
 #include "ulmar/Languages.h"
@@ -42,6 +44,23 @@ TVariantFlags GetAlphabetFlags(std::u16string_view text, TLanguageId language)
         return {};
     }
     return TVariantFlag::OutsideAlphabet;
+}
+
+void FailForMissingModel(const CLanguageData& data)
+{
+    Vexo::Check(data.IsUserDictionaryOnly(), ERR_LC_INVALID_MODEL_FILE, data.GetFile().GetFileName());
+    Vexo::GenerateInternalError(u"the language has no model");
+}
+
+void CheckStem(const CLanguageData& data, const CStem& stem, bool condition)
+{
+    if (condition) [[likely]] {
+        return;
+    }
+    if (stem.dictionary != nullptr) {
+        stem.dictionary->GetTree().Check(false);
+    }
+    GetRequiredModel(data).Check(false);
 }
 
 TVariantFlags GetAlphabetFlags(std::u16string_view text, const CLanguageData& data)

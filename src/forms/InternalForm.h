@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/Stem.h"
 #include "grammar/GrammarValue.h"
 #include "language/LanguageData.h"
 #include "morphology/Lexeme.h"
@@ -41,12 +42,22 @@ TVariantFlags GetAlphabetFlags(std::u16string_view text, TLanguageId language);
 /// The same without looking the language up.
 TVariantFlags GetAlphabetFlags(std::u16string_view text, const CLanguageData& data);
 
-/// The model of a language that must have one: an internal error when it is missing or empty.
+/// Raises the model's error for a language-data file without a model, such as our writer may make, or an
+/// internal error for a user dictionary alone.
+[[noreturn, gnu::cold]] void FailForMissingModel(const CLanguageData& data);
+
+/// The model of a language that must have one.
 inline const CMorphologicalLanguageModel& GetRequiredModel(const CLanguageData& data)
 {
-    Vexo::Assert(data.GetLanguageModel() != nullptr);
+    if (data.GetLanguageModel() == nullptr) [[unlikely]] {
+        FailForMissingModel(data);
+    }
     return *data.GetLanguageModel();
 }
+
+/// Unless the condition holds, raises the error of the dictionary that a stem is from, or of the model for a
+/// stem of no dictionary: a stem that its paradigm cannot inflect comes from a damaged file.
+void CheckStem(const CLanguageData& data, const CStem& stem, bool condition);
 
 /// The base of all word forms: the text, its letter-case pattern and the variants.
 ///

@@ -71,12 +71,12 @@ void CGrammarModel::BuildNameMaps()
     for (int category = 0; category < categoryCount; category++) {
         categoriesByName[GetCategoryName(category)] = category;
         categoriesById[GetCategoryId(category)] = category;
-        Vexo::Assert(GetValueName(category, 0) == UndefinedValueName);
+        Check(GetValueName(category, 0) == UndefinedValueName);
         for (int value = 1; value < GetValueCount(category); value++) {
             const CGrammeme grammeme{category, value};
             const bool isNewName = grammemesByName.emplace(GetValueName(category, value), grammeme).second;
             const bool isNewId = grammemesById.emplace(GetGrammemeId(category, value), grammeme).second;
-            Vexo::Assert(isNewName && isNewId);
+            Check(isNewName && isNewId);
         }
     }
 }

@@ -108,7 +108,7 @@ void CGrammarValue::MergeDifferent(CPackedGrammarValue other)
         std::swap(base, donor);
         std::swap(baseRow, donorRow);
     }
-    Vexo::Assert(jointRow == baseRow);
+    grammar.Check(jointRow == baseRow);
     for (int category = 0; category < grammar.GetCategoryCount(); category++) {
         const int index = donorRow[category].Get(donor);
         if (index != 0 && baseRow[category].Get(base) == 0) {

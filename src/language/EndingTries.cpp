@@ -1,5 +1,6 @@
 #include "language/EndingTries.h"
 
+#include "model/LanguageModel.h"
 #include "model/paradigms/ParadigmModel.h"
 
 #include <algorithm>
@@ -32,7 +33,11 @@ std::vector<CEnding> GetSortedEndings(const CGParadigmModel& model, const CStemI
     }
     std::ranges::sort(endings);
     endings.erase(std::unique(endings.begin(), endings.end()), endings.end());
-    Vexo::Assert(std::ranges::adjacent_find(endings, {}, &CEnding::text) == endings.end());
+    // No two endings of a set are alike, and none holds the letter 0, which stands for no letter in a trie.
+    const CMorphologicalLanguageModel& languageModel = model.GetLanguageModel();
+    languageModel.Check(std::ranges::adjacent_find(endings, {}, &CEnding::text) == endings.end());
+    languageModel.Check(std::ranges::none_of(
+        endings, [](const CEnding& ending) { return ending.text.find(u'\0') != std::u16string_view::npos; }));
     return endings;
 }
 

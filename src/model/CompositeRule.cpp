@@ -1,6 +1,7 @@
 #include "model/CompositeRule.h"
 
 #include "model/LanguageModel.h"
+#include "model/templates/TemplateFormat.h"
 
 #include <bit>
 
@@ -9,7 +10,7 @@ namespace Morphology {
 TCompoundHead CCompositeRule::GetHeadSide() const
 {
     const auto head = static_cast<TCompoundHead>(GetField(CCompositeRuleRecord::HeadSide));
-    Vexo::Assert(head <= TCompoundHead::Right);
+    model->Check(head <= TCompoundHead::Right);
     return head;
 }
 
@@ -28,7 +29,7 @@ CGrammarChangeList CCompositeRule::GetChanges() const
 TConfidenceMode CCompositeRule::GetConfidenceMode() const
 {
     const auto mode = static_cast<TConfidenceMode>(GetField(CCompositeRuleRecord::ConfidenceMode));
-    Vexo::Assert(mode <= TConfidenceMode::RightPart);
+    model->Check(mode <= TConfidenceMode::RightPart);
     return mode;
 }
 
@@ -47,8 +48,11 @@ CGrammarValueList CCompositeRule::GetPartValues(TCompoundSide side) const
 
 bool CCompositeRule::MatchesPartText(std::u16string_view text, TCompoundSide side) const
 {
-    return model->MatchesTemplate(text, GetIncludingTemplateId(side)) &&
-           !model->MatchesTemplate(text, GetExcludingTemplateId(side));
+    const uint16_t including = GetIncludingTemplateId(side);
+    const uint16_t excluding = GetExcludingTemplateId(side);
+    // A rule names a template, or the one of any word, on each side; no rule names none.
+    model->Check(including != InvalidTemplateId && excluding != InvalidTemplateId);
+    return model->MatchesTemplate(text, including) && !model->MatchesTemplate(text, excluding);
 }
 
 int CCompositeRule::GetMergedPartOfSpeech(CPackedGrammarValue partValue) const

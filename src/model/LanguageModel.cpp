@@ -43,6 +43,8 @@ CMorphologicalLanguageModel::CMorphologicalLanguageModel(std::span<const std::by
     language = header.GetLanguage();
     userWordParadigmId = header.GetUserWordParadigmId();
     grammar.Attach(header.GetTable(TModelTable::Grammar));
+    // A model that has paradigms has the two categories that make up their types.
+    Check(grammar.GetCategoryCount() >= FirstOwnCategory);
     paradigms.Attach(header);
     templates = CTemplateTables(header);
     ruleTables = CGRuleTables(header);

@@ -48,8 +48,8 @@ class CModifierProgramIterator {
 public:
     explicit CModifierProgramIterator(CByteView programs) : rest(programs) {}
 
-    /// False after the last program; a record that doesn't fit into the table ends the list. Opcodes are not
-    /// checked.
+    /// False after the last program; a record that doesn't fit into the table ends the list. A type beyond
+    /// `CModifierProgram::UpperCaseType` raises the file's error; opcodes are not checked.
     bool GetNext(CModifierProgram& program);
 
 private:

@@ -1,6 +1,7 @@
 #include "paradigm/Candidates.h"
 
 #include "analysis/guessing/PseudoLemmatizer.h"
+#include "base/Identifiers.h"
 #include "dictionary/StemDictionary.h"
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
@@ -77,7 +78,15 @@ Vexo::CPtr<CDictionaryLexeme> CreateInvariableLexeme(const CPreparedWord& word, 
     attributes.SetKind(mode, mask);
 
     Vexo::CArray<CStem> stems;
-    if (!paradigm.GenerateForms(word.GetLowerCase(), attributes, nullptr, stems)) {
+    try {
+        if (!paradigm.GenerateForms(word.GetLowerCase(), attributes, nullptr, stems)) {
+            return nullptr;
+        }
+    } catch (const Vexo::CCheckException& exception) {
+        // A user dictionary refuses such a stem too, so the word is not offered as invariable.
+        if (!exception.Is(ERR_LC_STEM_BEGINS_WITH_ARABIC_VOWELS)) {
+            throw;
+        }
         return nullptr;
     }
     return Vexo::MakePtr<CDictionaryLexeme>(word.GetLanguageData(), std::move(stems), TVariantFlags(),

@@ -33,11 +33,12 @@ bool IsGroupEmpty(const CXMLNode& group)
     return true;
 }
 
-Vexo::CUnicodeString CleanXmlParadigm(std::u16string_view text)
+/// The page templates of `model` made `text`.
+Vexo::CUnicodeString CleanXmlParadigm(const CMorphologicalLanguageModel& model, std::u16string_view text)
 {
     VexaTools::CXMLParser parser;
     parser.Parse(text);
-    Vexo::Assert(parser.GetRoot().GetChildCount() == 1);
+    model.Check(parser.GetRoot().GetChildCount() == 1);
     if (CXMLNode* const paradigm = parser.GetRoot().GetFirstChild()->GetFirstChild(u"paradigm")) {
         for (CXMLNode* group : CollectChildElements(*paradigm, u"group")) {
             if (IsGroupEmpty(*group)) {
@@ -56,6 +57,7 @@ Vexo::CUnicodeString BuildParadigmXml(const CParadigmRenderContext& context)
     if (id == NoVParadigm) {
         return {};
     }
+    CheckFormCount(context.lexeme);
     const CVParadigm vParadigm = context.model.GetVParadigm(id);
     CPageFields fields{
         .lemma = {VexaTools::EscapeXml(context.lexeme.GetLemmaText())},
@@ -64,7 +66,7 @@ Vexo::CUnicodeString BuildParadigmXml(const CParadigmRenderContext& context)
         fields.cells.push_back({ListCellForms(GetCellForms(context.lexeme, cell), TRepeatedForms::Keep)});
     }
     return CleanXmlParadigm(
-        FillPageTemplate(LoadPageTemplate(context.model, vParadigm, TPageView::Full), fields));
+        context.model, FillPageTemplate(LoadPageTemplate(context.model, vParadigm, TPageView::Full), fields));
 }
 
 Vexo::CUnicodeString RenderParadigmXml(const CLexeme& lexeme)

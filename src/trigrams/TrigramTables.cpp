@@ -23,12 +23,16 @@ CTrigramRecord CTrigramAlphabet::GetTrigram(int number) const
 
 bool CTrigramTables::HasInner(const CTrigramRecord& trigram) const
 {
-    return tables[static_cast<int>(TTrigramTable::Inner)].Has(
-        alphabet.GetNumber(trigram.first, trigram.second, trigram.third));
+    return alphabet.ContainsAll(trigram) &&
+           tables[static_cast<int>(TTrigramTable::Inner)].Has(
+               alphabet.GetNumber(trigram.first, trigram.second, trigram.third));
 }
 
 void CTrigramTables::AddText(std::u16string_view text, CWordBounds bounds)
 {
+    if (!alphabet.ContainsAll(text)) {
+        return;
+    }
     const size_t length = text.size();
     for (size_t i = 0; i < length; i++) {
         const bool isFirst = i == 0;
@@ -56,6 +60,9 @@ void CTrigramTables::Enumerate(TTrigramTable table, int partOfSpeech, ITrigramOu
 
 void CTrigramTables::Add(TTrigramTable table, const CTrigramRecord& trigram)
 {
+    if (!alphabet.ContainsAll(trigram)) {
+        return;
+    }
     Vexo::CDynamicBitSet<1>& bits = tables[static_cast<int>(table)];
     if (bits.Size() < alphabet.GetTrigramCount()) {
         bits.ResetRange(0, alphabet.GetTrigramCount());

@@ -4,6 +4,7 @@
 #include "vexo/UnicodeSet.h"
 #include "vexo/containers/DynamicBitSet.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -31,6 +32,15 @@ public:
         return (GetIndex(first) * GetSize() + GetIndex(second)) * GetSize() + GetIndex(third);
     }
     CTrigramRecord GetTrigram(int number) const;
+    bool Contains(char16_t letter) const { return letters[indexes[letter]] == letter; }
+    bool ContainsAll(std::u16string_view text) const
+    {
+        return std::ranges::all_of(text, [this](char16_t letter) { return Contains(letter); });
+    }
+    bool ContainsAll(const CTrigramRecord& trigram) const
+    {
+        return Contains(trigram.first) && Contains(trigram.second) && Contains(trigram.third);
+    }
 
 private:
     std::u16string letters;
@@ -40,7 +50,7 @@ private:
     int GetSize() const { return static_cast<int>(letters.size()); }
     int GetIndex(char16_t letter) const
     {
-        Vexo::Assert(letters[indexes[letter]] == letter);
+        Vexo::Assert(Contains(letter));
         return indexes[letter];
     }
 };
@@ -50,9 +60,11 @@ class CTrigramTables {
 public:
     explicit CTrigramTables(const CTrigramAlphabet& alphabet) : alphabet(alphabet) {}
 
+    /// A trigram with a letter that the alphabet lacks is in no table, and adding it adds nothing.
     bool HasInner(const CTrigramRecord& trigram) const;
     void AddInner(const CTrigramRecord& trigram) { Add(TTrigramTable::Inner, trigram); }
-    /// Adds the trigrams inside the text, and those of the sides where a word may start or end.
+    /// Adds the trigrams inside the text, and those of the sides where a word may start or end. A text with a
+    /// letter that the alphabet lacks, as a dictionary may hold, adds none.
     void AddText(std::u16string_view text, CWordBounds bounds);
 
     /// In ascending order.

@@ -3,6 +3,7 @@
 #include "base/LanguageTable.h"
 #include "testkit/compiler/LanguageCompiler.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,12 @@ int main(int argc, char** argv)
             return EXIT_SUCCESS;
         }
         const bool listsWordForms = std::erase(words, "--word-forms") > 0;
+        const auto option =
+            std::ranges::find_if(words, [](const std::string& word) { return word.starts_with("--"); });
+        if (option != words.end()) {
+            std::cerr << "make-language: there is no option " << *option << "; try --help\n";
+            return UsageFailure;
+        }
         if (words.size() != 3) {
             std::cerr << "make-language: expected LANGUAGE TABLE FOLDER; try --help\n";
             return UsageFailure;

@@ -1,5 +1,6 @@
 #include "analysis/dictionary/DictionaryFormCreator.h"
 #include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
+#include "base/Identifiers.h"
 #include "forms/DictionaryForm.h"
 #include "language/UniversalLanguageData.h"
 #include "model/LanguageModel.h"
@@ -303,7 +304,7 @@ TEST(Lemmatizer, AChangedStemLeadsToTheLemmaOfItsOwnCase)
     EXPECT_THAT(english.Lemmatize(u"men", StrictCase), ElementsAre("man/man"));
     for (const auto* const orphan : {u"pen", u"ten"}) {
         EXPECT_THAT(english.Lemmatize(orphan), IsEmpty());
-        EXPECT_INTERNAL_ERROR(english.Forms(orphan).First()->GetLexeme());
+        EXPECT_CHECK_ERROR(english.Forms(orphan).First()->GetLexeme(), ERR_LC_INVALID_DICTIONARY_FILE);
     }
 }
 

@@ -182,5 +182,22 @@ TEST(IndexTree, BrokenLinksAreDamage)
     }
 }
 
+TEST(IndexTree, AWalkOverNodesThatShareTheirChildrenEndsSoon)
+{
+    // Each node leads to the next by two edges, so there are 2^64 keys of 64 letters, but 65 nodes.
+    constexpr int Depth = 64;
+    constexpr uint16_t NodeSize = 16;
+    constexpr uint16_t LastNodeSize = 8;
+    std::vector<uint16_t> units{16, 0, 16 + Depth * NodeSize + LastNodeSize, 0, 1, 'a', 0, 0};
+    for (uint16_t node = 1; node <= Depth; node++) {
+        const uint16_t next = node * NodeSize;
+        units.insert(units.end(), {2 * 4 + 1, 'a', 'b', 0xFFFE, next, 0, next, 0});
+    }
+    units.insert(units.end(), {1 * 4 + 1, 0, 1, 0x4000});
+    const auto bytes = std::as_bytes(std::span(units));
+    const TestKit::TBytes tree(bytes.begin(), bytes.end());
+    EXPECT_CHECK_ERROR(ReadContents(CIndexTree(DictionaryBytes(tree))), ERR_LC_INVALID_DICTIONARY_FILE);
+}
+
 } // namespace
 } // namespace Morphology

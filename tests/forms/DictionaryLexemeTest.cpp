@@ -1,3 +1,4 @@
+#include "base/Identifiers.h"
 #include "grammar/GrammarValueImpl.h"
 #include "grammar/GrammemeSet.h"
 #include "tests/forms/ToyLanguage.h"
@@ -71,7 +72,7 @@ TEST(DictionaryLexeme, StaysEqualWhenItsParadigmIsGenerated)
     EXPECT_FALSE(man->IsEqual(nullptr));
 
     const CDictionaryLexeme fromPluralStem(toy.Data(), toy.Stems(u"man", u"man")[1], {}, {});
-    EXPECT_INTERNAL_ERROR(fromPluralStem.CollectForms(nullptr));
+    EXPECT_CHECK_ERROR(fromPluralStem.CollectForms(nullptr), ERR_LC_INVALID_MODEL_FILE);
 }
 
 TEST(DictionaryLexeme, FormsFollowTheCaseOfTheStem)

@@ -1,3 +1,4 @@
+#include "base/Identifiers.h"
 #include "testkit/model/ModelBlobWriter.h"
 #include "tests/grammar/SampleGrammar.h"
 
@@ -131,7 +132,7 @@ TEST(GrammarAlgebra, MergeAgreesWithUnpackedValues)
         const bool hasTypeOfA = a[0] == partOfSpeech && a[1] == grammaticalType;
         const bool hasTypeOfB = b[0] == partOfSpeech && b[1] == grammaticalType;
         if (!hasTypeOfA && !hasTypeOfB) {
-            EXPECT_INTERNAL_ERROR(merged.Merge(other));
+            EXPECT_CHECK_ERROR(merged.Merge(other), ERR_LC_INVALID_MODEL_FILE);
             continue;
         }
         const TUnpacked& base = hasTypeOfB ? b : a;

@@ -9,6 +9,8 @@ using enum TTrigramTable;
 
 namespace {
 
+constexpr std::u16string_view Path = u"fr.kyz";
+
 /// Two letters: "b" is 1 and "x" beyond the count; all others are 0. Each table takes one byte.
 TestKit::CByteWriter HandWrittenSection()
 {
@@ -29,7 +31,7 @@ TestKit::CByteWriter HandWrittenSection()
 TEST(TrigramArchiveSet, ReadsHandWrittenTables)
 {
     const auto section = HandWrittenSection();
-    const CTrigramArchiveSet trigrams(section.Bytes());
+    const CTrigramArchiveSet trigrams(section.Bytes(), Path);
     const std::tuple<int, TTrigramTable, std::u16string_view, bool> cases[] = {
         {0, Start, u"aab", true},  {0, Start, u"baa", false}, {0, End, u"bba", true},
         {0, Inner, u"bab", true},  {0, Inner, u"aax", false}, {1, Start, u"baa", true},
@@ -50,9 +52,11 @@ TEST(TrigramArchiveSet, RefusesASectionThatDoesNotHoldItsTables)
     for (const auto& [offset, value] : damages) {
         auto section = HandWrittenSection();
         section.Set<uint32_t>(offset, value);
-        EXPECT_CHECK_ERROR(CTrigramArchiveSet{section.Bytes()}, ERR_LC_INVALID_TRIGRAM_FILE) << offset;
+        EXPECT_CHECK_ERROR((CTrigramArchiveSet{section.Bytes(), Path}), ERR_LC_INVALID_TRIGRAM_FILE)
+            << offset;
     }
-    EXPECT_CHECK_ERROR(CTrigramArchiveSet{TestKit::TBytes(20)}, ERR_LC_INVALID_TRIGRAM_FILE);
+    EXPECT_EQ(RaisedErrorWithFile([] { CTrigramArchiveSet{TestKit::TBytes(20), Path}; }),
+              "ERR_LC_INVALID_TRIGRAM_FILE(fr.kyz)");
 }
 
 TEST(TrigramArchiveSet, AWordNeedsItsStartItsEndAndEveryInnerTrigram)
@@ -65,7 +69,7 @@ TEST(TrigramArchiveSet, AWordNeedsItsStartItsEndAndEveryInnerTrigram)
     }
     writer.AddTrigram(Start, u"bcd", 1);
     const auto section = writer.Build();
-    const CTrigramArchiveSet trigrams(section);
+    const CTrigramArchiveSet trigrams(section, Path);
     const std::tuple<std::u16string_view, int, bool> cases[] = {
         {u"", 2, true},   {u"abcd", 0, true}, {u"abcd", 1, true}, {u"abcd", 2, false}, {u"x", 0, true},
         {u"y", 0, false}, {u"ab", 0, true},   {u"abc", 0, false}, {u"bcd", 0, false},  {u"bcd", 1, false},

@@ -1,3 +1,4 @@
+#include "base/Identifiers.h"
 #include "model/guessing/PseudoLemmatizationModel.h"
 #include "testkit/model/BuiltModel.h"
 #include "testkit/model/GuessScoreWriter.h"
@@ -178,7 +179,7 @@ TEST(CompositeRule, ChecksOnlyTheHeadAgainstTheValueOfTheRule)
 
     CCompositeRuleRecord twoHeads;
     twoHeads.flags = 3;
-    EXPECT_INTERNAL_ERROR(CCompositeRule(*model, twoHeads).GetPartOfSpeechSet());
+    EXPECT_CHECK_ERROR(CCompositeRule(*model, twoHeads).GetPartOfSpeechSet(), ERR_LC_INVALID_MODEL_FILE);
 }
 
 TEST(PseudoForms, ComeBackInTheOrderInWhichTheyWereWritten)

@@ -96,12 +96,11 @@ std::map<int, TUnits> HandWrittenTables()
     // clang-format on
 }
 
-TBytes HandWrittenModel(uint16_t version = 90)
+TBytes HandWrittenModel(uint16_t version = 90, const std::map<int, TUnits>& tables = HandWrittenTables())
 {
     // The header stands after four spare bytes. Tables that are not read lead nowhere.
     TUnits units{28, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 9, 9, version, 0, 0x0409, 0};
     TUnits content;
-    const std::map<int, TUnits> tables = HandWrittenTables();
     for (int table = 2; table <= 44; table++) {
         if (tables.contains(table)) {
             units.insert(units.end(), {static_cast<uint16_t>(180 + 2 * content.size()), 0});
@@ -272,16 +271,45 @@ TEST(ModelFormat, ReservedIdsAreTheCallersFaultAndOthersAreDamage)
     EXPECT_INTERNAL_ERROR(model->GetStringText(-1));
     EXPECT_INTERNAL_ERROR(paradigms.GetParadigm(32767));
     EXPECT_INTERNAL_ERROR(paradigms.GetStemInflexions(0xFFFF));
-    EXPECT_INTERNAL_ERROR(paradigms.GetParadigm(0).GetRule(2));
-    EXPECT_INTERNAL_ERROR(paradigms.GetPseudoForms(1, TPseudoFormList::Marked));
 
     EXPECT_CHECK_ERROR(model->GetDataAt(32), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(model->GetStringText(2), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(paradigms.GetParadigm(1), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(paradigms.GetEnding(2), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(model->HasInflexion(1, 0), ERR_LC_INVALID_MODEL_FILE);
+    EXPECT_CHECK_ERROR(paradigms.GetPseudoForms(1, TPseudoFormList::Marked), ERR_LC_INVALID_MODEL_FILE);
+    EXPECT_CHECK_ERROR(paradigms.GetParadigm(0).GetRule(2), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(CBuiltModel(HandWrittenModel(89)), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(CBuiltModel(HandWrittenModel(91)), ERR_LC_INVALID_MODEL_FILE);
+}
+
+TEST(ModelFormat, PartsThatContradictEachOtherAreDamage)
+{
+    struct CDamage {
+        int table;
+        int unit;
+        TUnits values;
+        std::function<void(const CMorphologicalLanguageModel&)> use;
+    };
+    const auto readPrograms = [](const CMorphologicalLanguageModel& model) {
+        CModifierProgramIterator programs = model.GetModifierPrograms();
+        for (CModifierProgram program; programs.GetNext(program);) {
+        }
+    };
+    const auto countRules = [](const CMorphologicalLanguageModel& model) {
+        model.GetParadigmModel().GetParadigm(0).GetRuleCount();
+    };
+    const CDamage damages[] = {
+        {16, 4, {3}, readPrograms},             // a program for no letter case
+        {16, 11, {0xFFFF}, readPrograms},       // the same in the last program
+        {27, 12, {0xFFFF, 0xFFFF}, countRules}, // the id that stands for no rule list
+    };
+    for (const auto& [table, unit, values, use] : damages) {
+        std::map<int, TUnits> tables = HandWrittenTables();
+        std::ranges::copy(values, tables.at(table).begin() + unit);
+        const CBuiltModel model(HandWrittenModel(90, tables));
+        EXPECT_CHECK_ERROR(use(*model), ERR_LC_INVALID_MODEL_FILE) << table << " " << unit;
+    }
 }
 
 TEST(ModelFormat, AModelWithoutAHeaderIsEmpty)

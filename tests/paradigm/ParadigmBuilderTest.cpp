@@ -241,8 +241,11 @@ TEST(ParadigmBuilder, AnInvariableWordTakesTheChosenCaseAndIsKnownOnceAdded)
 
     Follow(english, u"a<&%0", {}, page);
     EXPECT_THAT(Vexo::ToUtf8(page), HasSubstr("Word: a&lt;&amp;%0<BR>"));
-    Follow(english, u"B" + std::u16string(80, u'a'), {}, page);
-    EXPECT_TRUE(Says(page, MSG_LC_CANT_BUILD_PARADIGM));
+    for (const std::u16string& unstorable :
+         {u"B" + std::u16string(80, u'a'), std::u16string(u"\u064Eblorf")}) {
+        Follow(english, unstorable, {}, page);
+        EXPECT_TRUE(Says(page, MSG_LC_CANT_BUILD_PARADIGM)) << Vexo::ToUtf8(page);
+    }
 }
 
 TEST(ParadigmBuilder, WhatTheHostKnowsSavesQuestions)

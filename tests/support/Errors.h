@@ -19,6 +19,19 @@ std::string RaisedErrorId(TAction&& action)
     return "no error";
 }
 
+/// The identifier of the error that `action` raises with the file that it names, as "ID(file)", or "no
+/// error".
+template<class TAction>
+std::string RaisedErrorWithFile(TAction&& action)
+{
+    try {
+        action();
+    } catch (const Vexo::CCheckException& exception) {
+        return Vexo::ToUtf8(exception.GetId()) + "(" + Vexo::ToUtf8(exception.GetParameter(0)) + ")";
+    }
+    return "no error";
+}
+
 /// The cause of the file exception that `action` raises, if it does.
 template<class TAction>
 std::optional<Vexo::TFileCause> RaisedFileCause(TAction&& action)

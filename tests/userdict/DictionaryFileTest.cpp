@@ -134,6 +134,20 @@ TEST_F(CDictionaryFileTest, ABuildReplacesItsTargetOnlyWhenItHasAResult)
     EXPECT_EQ(Open()->CheckWord(u"c", {}).status, TWordStatus::Known);
 }
 
+/// The file that the error raised by `action` names, if it raises one.
+template<class TAction>
+std::optional<Vexo::CUnicodeString> NameTheDamagedFile(TAction&& action)
+{
+    try {
+        action();
+    } catch (const Vexo::CCheckException& error) {
+        return error.GetParameter(0);
+    } catch (const Vexo::CFileException& error) {
+        return error.GetPath();
+    }
+    return std::nullopt;
+}
+
 TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsInFullOrRaises)
 {
     const TWordSet words{"blorf", "blorfing", "iPod", "NATO", "zorb"};
@@ -146,14 +160,15 @@ TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsInFullOrRaises)
         const std::string sound = ReadFile();
         for (size_t i = 0; i < sound.size(); i++) {
             WriteFile(sound.substr(0, i));
-            EXPECT_THROW(language->ReloadUserDictionary(), Vexo::CException) << i;
+            EXPECT_EQ(NameTheDamagedFile([&] { language->ReloadUserDictionary(); }), path) << i;
             for (const int flipped : {0x01, 0x04, 0xFF}) {
                 std::string mutated = sound;
                 mutated[i] = static_cast<char>(mutated[i] ^ flipped);
                 WriteFile(mutated);
-                try {
-                    language->ReloadUserDictionary();
-                } catch (const Vexo::CException&) {
+                const std::optional<Vexo::CUnicodeString> named =
+                    NameTheDamagedFile([&] { language->ReloadUserDictionary(); });
+                if (named.has_value()) {
+                    EXPECT_EQ(named, path) << i;
                     continue;
                 }
                 // A stem with a damaged id is kept, but listed only where no model judges it.

@@ -60,7 +60,7 @@ void CLemmatizer::Lemmatize(const CPreparedWord& word, TLexemeArray& lexemes) co
 Vexo::CPtr<ILexeme> CLemmatizer::CreateLexeme(const CStem& stem, TVariantFlags variantFlags) const
 {
     Vexo::CPtr<ILexeme> lexeme = TryCreateLexeme(stem, variantFlags);
-    Vexo::Assert(static_cast<bool>(lexeme));
+    CheckStem(data, stem, static_cast<bool>(lexeme));
     return lexeme;
 }
 
@@ -75,7 +75,7 @@ std::optional<CStem> CLemmatizer::ResolveReferenceStem(const CStem& stem) const
     }
     Vexo::CTextBuffer& text = lemmas[stem.attributes.subIndex];
     const int lemmaRuleIndex = paradigm.GetLemmaFormIndex();
-    Vexo::Assert(CGRuleInterpretator::Apply(paradigm.GetRule(lemmaRuleIndex), text, paradigm));
+    CheckStem(data, stem, CGRuleInterpretator::Apply(paradigm.GetRule(lemmaRuleIndex), text, paradigm));
 
     const CPreparedWord key(text, data, {TAnalysisFlag::ExactAccents, TAnalysisFlag::ExactVowels});
     const auto match = CDictionaryPrefixesFinder::FindLongest(stem.dictionary->GetTree(), key.View());

@@ -141,7 +141,7 @@ void CMappedKyzFile::LoadArchivedParts(Vexo::CFile& file)
         const CKyzFileRange& range = header.GetPart(part);
         archive.Seek(range.offset);
         read();
-        Vexo::Assert(archive.GetPosition() == int64_t{range.offset} + range.length);
+        GetFileBytes().Check(archive.GetPosition() == int64_t{range.offset} + range.length);
     };
     load(SetAutomaton, [&] { setAutomaton->Load(archive); });
     load(SuggestProfile, [&] { suggestProfile.Serialize(archive); });

@@ -13,12 +13,6 @@ namespace {
 /// The tables of more letters would not fit a section, and their size would overflow.
 constexpr int MaxLetterCount = 4096;
 
-const CByteSource& TrigramSource()
-{
-    static const CByteSource source(ERR_LC_INVALID_TRIGRAM_FILE);
-    return source;
-}
-
 } // namespace
 
 bool CTrigramArchive::HasTrigram(TTrigramTable table, std::u16string_view trigram) const
@@ -57,8 +51,9 @@ bool CTrigramArchive::Has(TTrigramTable table, char16_t first, char16_t second, 
     return (byte >> bit % BitsPerByte & 1) != 0;
 }
 
-CTrigramArchiveSet::CTrigramArchiveSet(std::span<const std::byte> bytes)
-    : section(bytes, TrigramSource()),
+CTrigramArchiveSet::CTrigramArchiveSet(std::span<const std::byte> bytes, std::u16string_view path)
+    : source(ERR_LC_INVALID_TRIGRAM_FILE, path),
+      section(bytes, source),
       letterMap(section.Table<uint8_t>(section.Read<uint32_t>(LetterMapOffset), LetterMapSize)),
       letterCount(section.Read<int32_t>(LetterCountOffset)),
       archiveCount(section.Read<int32_t>(ArchiveCountOffset))

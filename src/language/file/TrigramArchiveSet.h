@@ -64,8 +64,9 @@ private:
 /// The letter trigrams of a language, read in place. Immutable, so threads may share it.
 class CTrigramArchiveSet {
 public:
-    /// Raises `ERR_LC_INVALID_TRIGRAM_FILE` unless the section is sound. The bytes must outlive the set.
-    explicit CTrigramArchiveSet(std::span<const std::byte> bytes);
+    /// Raises `ERR_LC_INVALID_TRIGRAM_FILE` with the path of the file unless the section is sound. The bytes
+    /// must outlive the set.
+    CTrigramArchiveSet(std::span<const std::byte> bytes, std::u16string_view path);
 
     /// Whether `GetArchive` takes this index.
     bool HasArchive(int index) const { return index == 0 || (index > 0 && index < archiveCount); }
@@ -73,6 +74,7 @@ public:
     CTrigramArchive GetArchive(int index) const;
 
 private:
+    CByteSource source;
     CByteView section;
     CTableView<uint8_t> letterMap;
     int letterCount = 0;

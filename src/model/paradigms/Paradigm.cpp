@@ -59,7 +59,7 @@ bool CGParadigm::HasRuleList() const
 
 CTableView<uint32_t> CGParadigm::GetRuleList() const
 {
-    Vexo::Assert(record.ruleListId != CParadigmRecord::InvalidRuleListId);
+    model->Check(record.ruleListId != CParadigmRecord::InvalidRuleListId);
     return model->GetParadigmModel().GetRuleList(record.ruleListId & ~CParadigmRecord::RuleListBit);
 }
 
@@ -71,11 +71,11 @@ int CGParadigm::GetRuleCount() const
 uint32_t CGParadigm::GetRuleEntryIndex(int ruleIndex) const
 {
     if (!HasRuleList()) {
-        Vexo::Assert(ruleIndex == 0);
+        model->Check(ruleIndex == 0);
         return record.ruleListId;
     }
     const CTableView<uint32_t> rules = GetRuleList();
-    Vexo::Assert(rules.IsValidIndex(ruleIndex));
+    model->Check(rules.IsValidIndex(ruleIndex));
     return rules[ruleIndex];
 }
 
@@ -95,7 +95,8 @@ CPackedGrammarValue CGParadigm::GetRuleValue(int ruleIndex) const
         return {};
     }
     const CGrammarValueList values = model->GetDataAt(record.valueListOffset);
-    Vexo::Assert(values.Size() == GetRuleCount() && values.IsValidIndex(ruleIndex));
+    model->Check(values.Size() == GetRuleCount());
+    Vexo::Assert(values.IsValidIndex(ruleIndex));
     return values[ruleIndex];
 }
 

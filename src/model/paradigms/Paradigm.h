@@ -17,7 +17,7 @@ enum class TGenerationResult {
 /// One way to inflect: a grammar value and the rules that turn a lemma into the stems of its forms.
 ///
 /// An immutable value that refers to its model; any number of threads may use it. A rule index out of range
-/// is an internal error.
+/// raises the model's error, since rule indexes come from the stems of a file.
 class CGParadigm {
 public:
     CGParadigm(const CMorphologicalLanguageModel& model, int id, const CTableView<CParadigmRecord>& records)

@@ -82,7 +82,7 @@ CPseudoFormsIterator CGParadigmModel::GetPseudoForms(int endingId, TPseudoFormLi
     if (listId == CPseudoFormsIterator::NoListId) {
         return {};
     }
-    Vexo::Assert(listId < pseudoFormLists.Size());
+    languageModel.Check(listId < pseudoFormLists.Size());
 
     // Unlike those of other record tables, these offsets are the ends of the lists, and count units.
     const CTableView<uint32_t>& ends = pseudoFormLists.GetOffsets();

@@ -13,7 +13,7 @@ Vexo::CArray<CWordFormMatch> CWordFormsTemplateMatcher::Match(const CWordBlock& 
     Vexo::CArray<CWordFormMatch> matches;
     const auto onWordForm = [&](const CLetterMatchState& state, std::u16string_view text, CLeafList entries) {
         ForEachWord(state.GetWords() & masks.GetWordsOfLength(state.GetLength()), [&](int place) {
-            Vexo::Assert(entries.Size() == 1);
+            index->Check(entries.Size() == 1 && CWordFormAttributes::IsPacked(entries.First()));
             matches.Add({text, block.firstIndex + place, CWordFormAttributes::Unpack(entries.First())});
         });
     };

@@ -134,11 +134,19 @@ CExtDictionaryManager::CVersion CExtDictionaryManager::Load(Vexo::CFile& file, T
     if (current.dictionary && current.key == key) {
         return current;
     }
-    if (kind == TDictionaryFileKind::Compiled) {
-        return LoadCompiled(file, fileDigest, key);
+    try {
+        if (kind == TDictionaryFileKind::Compiled) {
+            return LoadCompiled(file, fileDigest, key);
+        }
+        return {key, kind == TDictionaryFileKind::Archive ? LoadArchive(file, key) : LoadOldFormat(file, key),
+                nullptr};
+    } catch (const Vexo::CCheckException& exception) {
+        // Compiled bytes do not know the file that they came from, and the user is to learn which it is.
+        if (!exception.Is(ERR_LC_INVALID_DICTIONARY_FILE) || !exception.GetParameter(0).IsEmpty()) {
+            throw;
+        }
+        Vexo::GenerateCheck(ERR_LC_INVALID_DICTIONARY_FILE, path);
     }
-    return {key, kind == TDictionaryFileKind::Archive ? LoadArchive(file, key) : LoadOldFormat(file, key),
-            nullptr};
 }
 
 /// The digest that a file stores would not do: it misses the kind of the file, the option, and the letter
