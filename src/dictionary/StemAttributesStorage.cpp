@@ -162,6 +162,8 @@ CStemAttributes CStemAttributesStorage::Decode(const CStemAttributeTables& table
         const uint16_t rule = nextUnit();
         attributes.ruleIndex = rule & MaxRuleIndex;
         attributes.subIndex = rule >> SubIndexShift;
+        // The writer keeps two bits of the unit free, so that a damaged file cannot pass on more.
+        tables.records.Check(attributes.subIndex <= MaxSubIndex);
     }
     if ((flags & HasFrequencyBit) != 0) {
         attributes.frequency = static_cast<int16_t>(nextUnit());

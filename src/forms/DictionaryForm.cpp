@@ -47,6 +47,8 @@ void CDictionaryForm::CalculateText(Vexo::CTextBuffer& result) const
     Vexo::Assert(info.endingId < NoEndingId);
     // The ending is read first: if that fails, the form must not be left with half a text.
     const std::u16string_view ending = GetEndingText(*GetLanguageData(), info.endingId);
+    // A stem and an ending without letters make no word, and only a damaged file pairs them.
+    CheckStem(*GetLanguageData(), stem, !stem.text.IsEmpty() || !ending.empty());
     result = stem.text;
     result += ending;
 }

@@ -1,6 +1,7 @@
 #include "model/CompositeRule.h"
 
 #include "model/LanguageModel.h"
+#include "model/templates/TemplateFormat.h"
 
 #include <bit>
 
@@ -47,8 +48,11 @@ CGrammarValueList CCompositeRule::GetPartValues(TCompoundSide side) const
 
 bool CCompositeRule::MatchesPartText(std::u16string_view text, TCompoundSide side) const
 {
-    return model->MatchesTemplate(text, GetIncludingTemplateId(side)) &&
-           !model->MatchesTemplate(text, GetExcludingTemplateId(side));
+    const uint16_t including = GetIncludingTemplateId(side);
+    const uint16_t excluding = GetExcludingTemplateId(side);
+    // A rule names a template, or the one of any word, on each side; no rule names none.
+    model->Check(including != InvalidTemplateId && excluding != InvalidTemplateId);
+    return model->MatchesTemplate(text, including) && !model->MatchesTemplate(text, excluding);
 }
 
 int CCompositeRule::GetMergedPartOfSpeech(CPackedGrammarValue partValue) const

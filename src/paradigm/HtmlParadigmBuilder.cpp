@@ -69,6 +69,7 @@ Vexo::CUnicodeString BuildParadigmHtml(const CParadigmRenderContext& context)
     if (id == NoVParadigm) {
         return {};
     }
+    CheckFormCount(context.lexeme);
     const CVParadigm vParadigm = context.model.GetVParadigm(id);
     const Vexo::CPtr<CInternalForm> lemma = context.lexeme.CreateLemmaForm();
     Vexo::Assert(lemma != nullptr);

@@ -68,6 +68,11 @@ Vexo::CUnicodeString FillPageTemplate(std::u16string_view pageTemplate, CPageFie
     return page;
 }
 
+void CheckFormCount(const CLexeme& lexeme)
+{
+    lexeme.CollectForms(nullptr);
+}
+
 CInternalFormArray GetCellForms(const CLexeme& lexeme, CPackedGrammarValue value)
 {
     const CRequiredGrammarValueFilter filter(value);

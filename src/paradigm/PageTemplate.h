@@ -44,6 +44,10 @@ Vexo::CUnicodeString FillPageTemplate(std::u16string_view pageTemplate, CPageFie
 
 /// The forms that have every grammeme of the value.
 CInternalFormArray GetCellForms(const CLexeme& lexeme, CPackedGrammarValue value);
+/// Raises the memory exception, as asking for all the forms of the lexeme does, where a lexeme has more forms
+/// than one may have: a compound of many parts whose every part inflects. Its cells, asked one by one, would
+/// each make every form again before they could be told apart.
+void CheckFormCount(const CLexeme& lexeme);
 
 enum class TRepeatedForms { Drop, Keep };
 

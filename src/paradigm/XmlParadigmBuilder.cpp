@@ -57,6 +57,7 @@ Vexo::CUnicodeString BuildParadigmXml(const CParadigmRenderContext& context)
     if (id == NoVParadigm) {
         return {};
     }
+    CheckFormCount(context.lexeme);
     const CVParadigm vParadigm = context.model.GetVParadigm(id);
     CPageFields fields{
         .lemma = {VexaTools::EscapeXml(context.lexeme.GetLemmaText())},

@@ -7,12 +7,14 @@
 namespace Morphology {
 
 /// Walks a tree along a word and calls `action(key, leaf link, state)` for each key that matches a beginning
-/// of the word, depth first. The empty key is never found. An object serves one search on one thread.
+/// of the word, depth first. The empty key is never found. An object serves one search on one thread. It
+/// enters a node at most once in a sound tree, so entering more nodes than the tree can hold raises the error
+/// of its file.
 template<class TAction>
 class CPrefixWalk {
 public:
     CPrefixWalk(const CIndexTree& tree, const CWordView& word, const TAction& action, TCutKeys cutKeys)
-        : tree(tree), filter(word), action(action), cutKeys(cutKeys)
+        : tree(tree), filter(word), action(action), cutKeys(cutKeys), nodesLeft(tree.GetNodeLimit())
     {}
 
     /// Returns whether the word ends before some key that matches it does.
@@ -56,6 +58,7 @@ private:
     const TCutKeys cutKeys;
     bool continues = false;
     TKeyBuffer key;
+    int64_t nodesLeft;
 
     bool IsAtEnd(const CMatchState& state) const { return state.position == filter.GetWordLength(); }
 
@@ -88,6 +91,7 @@ private:
         }
         // Skipped vowels use up none of the word, so its length does not bound the depth.
         tree.CheckDepth(length);
+        tree.Check(--nodesLeft >= 0);
         if (edge.link.Kind() == TLinkKind::Node) {
             VisitNode(edge.link, length, state);
         } else {

@@ -47,8 +47,9 @@ void SortBestFirst(Vexo::CArray<T>& guesses)
 
 int16_t ToStoredQuality(int quality)
 {
-    Vexo::Assert(quality <= std::numeric_limits<int16_t>::max());
-    return static_cast<int16_t>(std::max(quality, MinCompactQuality));
+    // The scores of a file may add up to more than the scale holds; a guess is at best as likely as its top.
+    return static_cast<int16_t>(
+        std::clamp<int>(quality, MinCompactQuality, std::numeric_limits<int16_t>::max()));
 }
 
 CGParadigm GetGuessedParadigm(const CMorphologicalLanguageModel& model, int paradigmId)

@@ -16,8 +16,10 @@ constexpr int BaseScore = 200;
 
 void CCandidateMap::Add(std::u16string_view text, int errors, int confidence, double weight)
 {
-    const int score = BaseScore + errors * ErrorScore - confidence;
-    Vexo::Assert(confidence >= 0 && score >= 0);
+    // A compound rule of a file or a user's word may claim any confidence; none counts for more than a form
+    // can have.
+    const int score = BaseScore + errors * ErrorScore - std::clamp(confidence, 0, BaseScore);
+    Vexo::Assert(errors >= 0);
     const CRating* const known = candidates.Lookup(text);
     if (known == nullptr || score < known->score) {
         candidates.SetAt(text, {score, weight});

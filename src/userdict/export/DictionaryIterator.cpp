@@ -18,12 +18,13 @@ void CWordStreamIterator::Reset()
 
 bool CWordStreamIterator::GetNext(CUserWord& word)
 {
-    CStem stem;
-    if (!stream || !stream->ReadNext(stem)) {
-        return false;
+    for (CStem stem; stream && stream->ReadNext(stem);) {
+        word = {BuildWordText(stem, *data, GetLemmaEndingId(stem, *data)), stem.attributes.confidence};
+        if (!word.word.IsEmpty()) {
+            return true;
+        }
     }
-    word = {BuildWordText(stem, *data, GetLemmaEndingId(stem, *data)), stem.attributes.confidence};
-    return true;
+    return false;
 }
 
 void CDictionaryIterator::Reset()

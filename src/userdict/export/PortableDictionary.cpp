@@ -182,7 +182,9 @@ void CPortableMorphologicalDictionary::WriteStemEntries(const CStemDictionary& d
     const bool hasPlainWords = data.IsUserDictionaryOnly() || data.GetLanguageModel() == nullptr;
     ForEachStem(dictionary, [&](const CStem& stem) {
         if (hasPlainWords) {
-            output.WriteTextLine(EscapeDictionaryWord(BuildWordText(stem, data, NoEndingId)));
+            if (const Vexo::CUnicodeString word = BuildWordText(stem, data, NoEndingId); !word.IsEmpty()) {
+                output.WriteTextLine(EscapeDictionaryWord(word));
+            }
         } else if (const auto lexeme = MakeLexemeOfLemmaStem(stem, data)) {
             output.WriteTextLine(DescribeLexeme(*lexeme));
         }

@@ -9,6 +9,10 @@ namespace Morphology {
 Vexo::CUnicodeString BuildWordText(const CStem& stem, const CLanguageData& data, int endingId)
 {
     const Vexo::CTextBuffer lemma = BuildLemmaText(stem, data, endingId);
+    // Only a damaged file has a stem without letters and an ending without letters.
+    if (lemma.IsEmpty()) {
+        return {};
+    }
     CFormCase pattern;
     pattern.InitFromMode(lemma, lemma.Length(), stem.attributes.caseMode, stem.attributes.caseMask);
     Vexo::CTextBuffer word;

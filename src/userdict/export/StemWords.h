@@ -6,7 +6,8 @@
 
 namespace Morphology {
 
-/// The stem followed by the ending, in the stem's letter case, and for Korean in syllables.
+/// The stem followed by the ending, in the stem's letter case, and for Korean in syllables. Empty for a stem
+/// and an ending without letters.
 Vexo::CUnicodeString BuildWordText(const CStem& stem, const CLanguageData& data, int endingId);
 
 /// `NoEndingId` without a model, and for a stem from which no lemma is made, such as "went".
