@@ -161,6 +161,8 @@ Vexo::CUnicodeString CDictionaryLexeme::GetLemmaText(TCaseType caseType) const
         (caseType == TCaseType::Normal && currentStem.attributes.caseMode == TCaseMode::Lower)) {
         return ComposeForHost(lemma, language);
     }
+    // A letter case needs letters, which only a damaged file leaves out.
+    CheckStem(GetLanguageData(), currentStem, !lemma.IsEmpty());
     CFormCase lemmaCase;
     InitCaseOfStemWord(currentStem, lemma, language, lemmaCase);
     Vexo::CTextBuffer spelling;

@@ -229,7 +229,7 @@ TEST(GRuleInterpretator, AnErrorNamesTheWordAndTheOperator)
         testing::ThrowsMessage<Vexo::CCheckException>(testing::ContainsRegex("cats.*InsertOneOf")));
 }
 
-TEST(GRuleInterpretator, ReservedIdsAndUnevenChainsAreInternalErrors)
+TEST(GRuleInterpretator, AReservedOperandIsAnInternalErrorAndABrokenChainIsDamage)
 {
     EXPECT_INTERNAL_ERROR(CRuleBench(Both({}, {RawOperand(GInvalidId)})).Forward(u"a"));
 
@@ -240,8 +240,10 @@ TEST(GRuleInterpretator, ReservedIdsAndUnevenChainsAreInternalErrors)
                                     CGRuleEntry{chain.programReference, emptyListId}}) {
         Vexo::CTextBuffer word = u"a";
         CWordList candidates;
-        EXPECT_INTERNAL_ERROR(CGRuleInterpretator::Apply(rule, word, bench.GetParadigm()));
-        EXPECT_INTERNAL_ERROR(CGRuleInterpretator::ReverseApply(rule, word, bench.GetParadigm(), candidates));
+        EXPECT_CHECK_ERROR(CGRuleInterpretator::Apply(rule, word, bench.GetParadigm()),
+                           ERR_LC_INVALID_MODEL_FILE);
+        EXPECT_CHECK_ERROR(CGRuleInterpretator::ReverseApply(rule, word, bench.GetParadigm(), candidates),
+                           ERR_LC_INVALID_MODEL_FILE);
     }
 }
 

@@ -73,7 +73,10 @@ public:
 
     void AddVariant(CDictionaryForm& form, const CGrammarValue& value, int position) const
     {
-        Vexo::Assert(form.AddDictionaryVariant(value, variantFlags, position));
+        // Only the inflexions of a damaged model give one ending of a stem two parts of speech.
+        if (!form.AddDictionaryVariant(value, variantFlags, position)) {
+            GetRequiredModel(data).Check(false);
+        }
     }
 
     /// Tells whether there was any form.

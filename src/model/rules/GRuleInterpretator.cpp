@@ -348,7 +348,7 @@ private:
             onlyProgramId = programIds[0];
         } else {
             argumentListIds = tables.GetIdList(rule.argumentListId);
-            Vexo::Assert(argumentListIds.Size() == count);
+            tables.Check(argumentListIds.Size() == count);
         }
     }
 };

@@ -41,17 +41,18 @@ public:
         return ReadCountedList<CGStep>(reversePrograms[id]);
     }
 
-    /// The programs of a reference that has `GProgramChainBit`.
+    /// The programs of a reference that has `GProgramChainBit`. The ids of these two come from the rules of
+    /// the model, so one that stands for none is damage.
     TGIdList GetChain(uint16_t reference) const
     {
-        Vexo::Assert(reference != GInvalidId);
+        Check(reference != GInvalidId);
         return ReadCountedList<uint16_t>(chains.From(reference & ~GProgramChainBit));
     }
 
     /// A list of arguments, or of strings.
     [[gnu::always_inline]] TGIdList GetIdList(uint16_t id) const
     {
-        Vexo::Assert(id != GInvalidId);
+        Check(id != GInvalidId);
         return ReadCountedList<uint16_t>(idLists[id]);
     }
 

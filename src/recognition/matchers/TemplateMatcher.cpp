@@ -203,7 +203,9 @@ void CTemplateMatcher::AddStemForms(const CStemDictionary& dictionary, const CLa
     const int inflexionSetId = dictionary.GetInflexionSetId(entry);
     const CDictionaryFormCreator creator(owner, creatorFlags);
     for (const CFittingEnding& ending : fittingEndings) {
-        if (model != nullptr && !model->HasInflexion(inflexionSetId, ending.endingId)) {
+        // A stem without a set of inflexions takes no ending.
+        if (model != nullptr && (inflexionSetId == CStemAttributes::NoInflexionSet ||
+                                 !model->HasInflexion(inflexionSetId, ending.endingId))) {
             continue;
         }
         const CStem stem = dictionary.GetStem(text, entry);

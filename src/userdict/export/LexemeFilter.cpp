@@ -8,6 +8,10 @@ namespace Morphology {
 
 bool CLexemeFilter::ProcessStem(const CStem& stem)
 {
+    // A stem without a paradigm has no grammar value to match, and no lexeme.
+    if (stem.attributes.paradigmId == CStemAttributes::NoParadigm) {
+        return true;
+    }
     const CGParadigmModel& paradigms = GetRequiredModel(data).GetParadigmModel();
     CGrammarValue value = paradigms.GetParadigmGrammarValue(stem.attributes.paradigmId);
     value.Merge(stem.attributes.grammarValue);
