@@ -119,7 +119,8 @@ struct MORPHOLOGY_API IEngine : virtual Vexo::IObject {
     // Suggestions
 
     /// Replaces the contents of `suggestions` by those of `forms` that `word` may be a misspelling of, each
-    /// with its price: the lower, the likelier. Needs no language-data file.
+    /// with its price: the lower, the likelier. Needs no language-data file. A form that a user dictionary
+    /// cannot store, such as an empty one or one of more than 80 letters, is never suggested.
     virtual void SuggestByWordForms(TLanguageId language, std::u16string_view word, const TStringArray& forms,
                                     Vexo::CMap<Vexo::CUnicodeString, int>& suggestions) const = 0;
 

@@ -77,7 +77,8 @@ struct MORPHOLOGY_API IForm : virtual Vexo::IObject {
     virtual Vexo::CPtr<ILexeme> GetLexeme() const = 0;
     /// The number that the dictionary stores with the stem, or `NoStemValue`.
     virtual uint32_t GetStemValue() const = 0;
-    /// The lemma of the form's lexeme, in its own case. Raises an error where `GetLexeme` does.
+    /// The lemma of the form's lexeme, in its own case, or the form's text where `GetLexeme` gives null.
+    /// Raises an error where `GetLexeme` does.
     virtual Vexo::CUnicodeString GetLemmaText() const = 0;
 
     /// "name/index" of the rule that joined a compound; empty for any other form.

@@ -6,7 +6,9 @@
 //
 // Like forms, these objects keep their language's data alive, so they may outlive its processor. They have
 // no locks, so use each from one thread at a time. A category or value out of range, or an argument that is
-// not an object of this library, raises `Vexo::CInternalError`.
+// not an object of this library, raises `Vexo::CInternalError`. Objects of two languages don't mix: one that
+// is given an object of another language reads it by its own categories, so that its answer means nothing,
+// or raises an internal error. The same holds for the values and sets given to lexemes and processors.
 #pragma once
 
 #include "morphology/Api.h"

@@ -27,7 +27,8 @@ struct CLanguageSupport {
 
 /// What a language-data file says about its content.
 enum class TKyzFileFlag : uint32_t {
-    /// The paradigms carry weights for their forms: set in the header, or whenever the language model has them.
+    /// The paradigms carry weights for their forms: set in the header, or whenever the language model has
+    /// them.
     HasFormWeights = 0x1,
     HasTrigrams = 0x2,
     /// The word-form index holds the whole words of the language.

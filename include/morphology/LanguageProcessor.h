@@ -55,7 +55,9 @@ struct MORPHOLOGY_API ILanguageProcessor : virtual Vexo::IObject {
 
     /// The language that was asked for, even if the data of its primary language serves it.
     virtual TLanguageId GetLanguage() const = 0;
+    /// The language whose data serves the processor, and its level.
     virtual CLanguageSupport GetLanguageSupport() const = 0;
+    /// What the language-data file, or without one the user dictionary, tells of itself.
     virtual CDictionaryInfo GetDictionaryInfo() const = 0;
     /// The path of the language-data file; empty when there is none.
     virtual Vexo::CUnicodeString GetDictionaryPath() const = 0;

@@ -21,7 +21,8 @@
 
 struct IMachineState;
 
-/// Implemented by a host to receive the successors of a state. The engine keeps no reference to it.
+/// Implemented by a host to receive the successors of a state, on the thread that steps it. The engine keeps
+/// no reference to it.
 struct MORPHOLOGY_API IAddMachineState : virtual Vexo::IObject {
     virtual void AddState(Vexo::CPtr<IMachineState> state) = 0;
 };

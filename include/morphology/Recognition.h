@@ -45,7 +45,7 @@ enum class TRecognitionRequestFlag : uint32_t {
 
 using TRecognitionRequestFlags = Vexo::CFlags<TRecognitionRequestFlag>;
 
-/// A language of a request. The host implements it.
+/// A language of a request. The host implements it; the engine calls it on the thread of the request.
 struct IRecognitionLanguage {
     /// A processor from this module's engine. The language is ignored if its identifier is not valid.
     virtual ILanguageProcessor* GetLanguageProcessor() const = 0;
@@ -67,7 +67,8 @@ struct MORPHOLOGY_API ICacheDictionary : virtual Vexo::IObject {
 
     /// Adds `count`, which is at least 1, to the word's count, up to `MaxCount`. Of two spellings of which
     /// one has all the capitals of the other, the one with fewer is kept for both. An empty word, or one
-    /// longer than `MaxWordLength`, is ignored.
+    /// longer than `MaxWordLength`, is ignored. A request that finds a word whose count is below 1 raises
+    /// `Vexo::CInternalError`.
     ///
     /// A word request finds the words of all languages. A template request finds those of the languages
     /// whose data it searches, so give the language that owns the data, not a regional variant served by it.
@@ -103,7 +104,8 @@ struct CRecognitionResult : CRecognitionFormItem {
     bool isFromCache = false;
 };
 
-/// Receives the results of a request. The host implements it; an exception from it ends the request.
+/// Receives the results of a request, on the thread of the request. The host implements it; an exception from
+/// it ends the request.
 struct IRecognitionResultCollector {
     /// The result is valid during the call.
     virtual void AddResult(const CRecognitionResult* result) = 0;

@@ -39,7 +39,8 @@ enum class TRejectionReason : int32_t {
     Unusable = 2,
 };
 
-/// Implemented by a host that wants to know which words a dictionary did not take.
+/// Implemented by a host that wants to know which words a dictionary did not take. Called on the thread of
+/// the operation that was given it.
 struct MORPHOLOGY_API IRejectedWordCallback {
     /// True skips the word and goes on; false stops the operation, which then changes nothing. Only the
     /// build of a compiled user dictionary still writes the words read until then, as `SomeWordsRejected`.

@@ -58,9 +58,10 @@ uintptr_t GetKey(const CSuffixListCursor& cursor)
     return GetKey(cursor.tree->GetSuffixList(cursor.list).Address());
 }
 
+/// Strings that share their leaves, as a file may let them, are told apart by the letters still to be read.
 auto GetKey(const CSuffixCursor& cursor)
 {
-    return std::tuple(GetKey(cursor.tree->GetLeafList(cursor.leaf).Address()), cursor.rest);
+    return std::tuple(GetKey(cursor.tree->GetLeafList(cursor.leaf).Address()), cursor.readCount, cursor.rest);
 }
 
 template<class TCursor>
@@ -173,7 +174,7 @@ void CIndexTreeCursors::CAdvance::From(const CSuffixListCursor& cursor)
         if (isAccepted && !suffix.newLetters.empty()) {
             suffix.WriteOver(text.data());
             const std::u16string_view whole(text.data(), suffix.Length());
-            suffixes.Add({cursor.tree, suffix.link, arena.CopyText(whole.substr(1))});
+            suffixes.Add({cursor.tree, suffix.link, 1, arena.CopyText(whole.substr(1))});
         }
     }
 }
@@ -181,7 +182,7 @@ void CIndexTreeCursors::CAdvance::From(const CSuffixListCursor& cursor)
 void CIndexTreeCursors::CAdvance::From(const CSuffixCursor& cursor)
 {
     if (!cursor.rest.empty() && letters.Contains(cursor.rest.front())) {
-        suffixes.Add({cursor.tree, cursor.leaf, cursor.rest.substr(1)});
+        suffixes.Add({cursor.tree, cursor.leaf, cursor.readCount + 1, cursor.rest.substr(1)});
     }
 }
 

@@ -46,6 +46,8 @@ struct CSuffixListCursor {
 struct CSuffixCursor {
     const CIndexTree* tree;
     TIndexTreeLink leaf;
+    /// How many letters of the string have been read.
+    int readCount;
     /// The letters that are yet to be read.
     std::u16string_view rest;
 };

@@ -300,6 +300,34 @@ TEST(PrefixAnalysis, CountsOnlyLengthsWithinTheTextAndHeedsItsFlags)
               count(u"dogdogdogdogdogdog", {18})[0]);
 }
 
+TEST(PrefixAnalysis, ARightPartJoinedByALetterBarsOnlyThatJoin)
+{
+    // Of the parts after "as", "b" takes the linking letter "s" and "bs" is a plural.
+    const CCompoundLanguage language(
+        MakeFile(MakeModel({{}, {.linkingLetter = u's'}}),
+                 {{u"as", Cat}, {u"b", Cat}, {u"c", Cat}, {u"d", Cat}, {u"bsc", Cat}}));
+    const TTexts prefixes = Bracket(language.Prefixes(u"asbscd", {6}, OneFormPerStem)[0]);
+    EXPECT_THAT(prefixes, testing::IsSupersetOf({"as+(bsc+d)", "as+(bs+(c+d))", "as+((bs+c)+d)"}));
+    EXPECT_THAT(prefixes, testing::Not(testing::Contains("as+(b+s+(c+d))")));
+    EXPECT_THAT(language.Compounds(u"asbscd", OneFormPerStem), testing::Contains("as+(b+s+(c+d))"));
+}
+
+TEST(PrefixAnalysis, FindsTemplateWordsWhetherOrNotAPartMayFollow)
+{
+    for (const bool hasRules : {false, true}) {
+        CModelWriter model = hasRules ? MakeModel({Hyphenated}) : MakeModel({});
+        model.AddWordTemplate({.value = u"Noun", .prefixes = {u"1"}, .middleLetters = u"012"});
+        model.AddWordTemplate({.value = u"Verb", .words = {u"xx"}});
+        const CCompoundLanguage language(MakeFile(model, Words));
+        for (const TAnalysisFlags flags : {TAnalysisFlags{}, TAnalysisFlags{NoCompounds}}) {
+            EXPECT_THAT(Bracket(language.Prefixes(u"120dog", {3, 6}, flags)[0]), ElementsAre("120"))
+                << hasRules;
+            EXPECT_THAT(Bracket(language.Prefixes(u"xxdog", {2, 5}, flags)[0]), ElementsAre("xx"))
+                << hasRules;
+        }
+    }
+}
+
 TEST(PrefixAnalysis, KoreanIsCountedInJamoAndMayOutgrowTheLimit)
 {
     CModelWriter model = MakeNounModel(Languages::Korean, u"\u1103\u1173\u11AF");

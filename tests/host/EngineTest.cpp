@@ -1,8 +1,11 @@
 #include "base/Identifiers.h"
 #include "testkit/compiler/LanguageCompiler.h"
 #include "tests/host/Host.h"
+#include "userdict/WordListIterator.h"
+#include "vexo/io/FileSystem.h"
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 using namespace Morphology;
@@ -217,6 +220,27 @@ TEST_F(CEngineTest, NamesTheFilesOfALanguage)
     EXPECT_THAT(Texts(paths), ElementsAre("words/x.kyq"));
 }
 
+TEST_F(CEngineTest, ListsTheUserDictionariesThatHoldWords)
+{
+    Open(Languages::English)
+        ->AddWords(*Vexo::MakePtr<CWordListIterator>(std::vector<CUserWord>{{u"blorf"}}),
+                   TConversionOption::AsWritten);
+    folder.Write(u"German.kyx", std::string(100, 'x'));
+    const auto dataPath = [&](TLanguageId language) {
+        return Vexo::ToUtf8(engine->GetDictionaryPath(language, TDictionaryPathKind::LanguageData));
+    };
+    const std::string english = Vexo::ToUtf8(folder.Path(u"English.kyx"));
+
+    TStringArray paths{u"kept"};
+    engine->ListUserDictionaries(paths);
+    EXPECT_THAT(Texts(paths), ElementsAre("kept", english));
+    paths.DeleteAll();
+    engine->GetLanguageFiles(Languages::English, paths);
+    engine->GetLanguageFiles(Languages::German, paths);
+    EXPECT_THAT(Texts(paths),
+                ElementsAre(dataPath(Languages::English), english, dataPath(Languages::German)));
+}
+
 TEST_F(CEngineTest, OpensFilesOfTheHostsChoicePrivately)
 {
     const auto path = Install(first, u"Hund", Languages::German);
@@ -243,6 +267,63 @@ TEST_F(CEngineTest, OnlyAProcessorWithAPathForItCanHaveAUserDictionary)
     EXPECT_THAT(Texts(paths), ElementsAre(Vexo::ToUtf8(folder.Path(u"English.kyq"))));
     without->GetLockFileNames(paths);
     EXPECT_THAT(Texts(paths), IsEmpty());
+}
+
+TEST_F(CEngineTest, ReloadingTakesInWhatAnotherWriterAddedToAUserDictionary)
+{
+    const auto shared = Open(Languages::English);
+    const auto writer = engine->CreateLanguageProcessor(
+        Languages::English, u"",
+        engine->GetDictionaryPath(Languages::English, TDictionaryPathKind::LanguageData),
+        engine->GetDictionaryPath(Languages::English, TDictionaryPathKind::UserDictionary));
+    writer->AddWords(*Vexo::MakePtr<CWordListIterator>(std::vector<CUserWord>{{u"blorf"}}),
+                     TConversionOption::AsWritten);
+    EXPECT_EQ(shared->CheckWord(u"blorf").status, TWordStatus::Unknown);
+    engine->ReloadUserDictionaries();
+    EXPECT_EQ(shared->CheckWord(u"blorf").status, TWordStatus::Known);
+}
+
+TEST_F(CEngineTest, ALanguageKeepsItsCompiledUserDictionaryInTheCacheFolderOfItsOpening)
+{
+    const auto countCached = [](const CTestFolder& cache) {
+        return Vexo::FileSystem::GetFilesInDir(cache.Path(), u"morpho.cache.*").size();
+    };
+    // Smaller dictionaries are compiled in memory.
+    constexpr int WordCount = 1001;
+    std::vector<CUserWord> words;
+    for (int i = 0; i < WordCount; ++i) {
+        words.push_back({Vexo::Concat({u"w", Vexo::UnicodeStr(i)})});
+    }
+    Open(Languages::English)
+        ->AddWords(*Vexo::MakePtr<CWordListIterator>(words), TConversionOption::AsWritten);
+
+    engine->SetCacheFolder(first.Path());
+    EXPECT_EQ(engine->GetCacheFolder(), first.Path());
+    engine->ClearCaches();
+    EXPECT_EQ(Open(Languages::English)->CheckWord(u"w1000").status, TWordStatus::Known);
+    EXPECT_EQ(countCached(first), 1U);
+
+    engine->SetCacheFolder(second.Path());
+    EXPECT_EQ(Open(Languages::English)->CheckWord(u"w1000").status, TWordStatus::Known);
+    EXPECT_EQ(countCached(second), 0U);
+    engine->ClearCaches();
+    EXPECT_EQ(Open(Languages::English)->CheckWord(u"w1000").status, TWordStatus::Known);
+    EXPECT_EQ(countCached(second), 1U);
+}
+
+TEST_F(CEngineTest, ConvertsQualitiesOnItsLogarithmicScale)
+{
+    constexpr double Unit = 0.6498254817749487;
+    EXPECT_EQ(engine->GetLogQualityUnit(), Unit);
+    const std::pair<double, double> logQualities[] = {
+        {0, 1}, {1, std::exp(Unit)}, {0.0004, 1}, {-32, 0}, {-40, 0}};
+    for (const auto& [logQuality, quality] : logQualities) {
+        EXPECT_DOUBLE_EQ(engine->LogQualityToQuality(logQuality), quality) << logQuality;
+    }
+    const std::pair<double, double> qualities[] = {{1, 0}, {0.5, -1092 / 1024.0}, {0, -32}, {-1, -32}};
+    for (const auto& [quality, logQuality] : qualities) {
+        EXPECT_EQ(engine->QualityToLogQuality(quality), logQuality) << quality;
+    }
 }
 
 TEST_F(CEngineTest, ThreadsAgreeWithOneWhileTheCachesAreCleared)

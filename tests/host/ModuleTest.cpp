@@ -27,11 +27,18 @@ TEST_F(CModuleTest, ReportsTheVersionsOfItsFormats)
     EXPECT_NE(module->FindSymbol("__VexaObjUsed"), nullptr);
 }
 
-TEST_F(CModuleTest, UnloadingRemovesTheNameAndLeavesObjectsUsable)
+// The names are spelled out here, since hosts that were built against other headers create objects by them.
+TEST_F(CModuleTest, UnloadingRemovesItsTwoNamesAndLeavesObjectsUsable)
 {
+    constexpr std::u16string_view engineName = u"ZoruzirezaVodida.5";
+    constexpr std::u16string_view recognitionName = u"ZoruzirezaVodida.5.RecRequestProcessor";
+    EXPECT_TRUE(Vexo::CreateObject<IEngine>(engineName));
+    EXPECT_TRUE(Vexo::CreateObject<IRecognitionRequestProcessor>(recognitionName));
+
     const auto english = Open(Languages::English);
     module.reset();
-    EXPECT_FALSE(Vexo::IsRegisteredObjectName(EngineObjectName));
+    EXPECT_FALSE(Vexo::IsRegisteredObjectName(engineName));
+    EXPECT_FALSE(Vexo::IsRegisteredObjectName(recognitionName));
     EXPECT_THAT(Lemmas(*english, u"went"), ElementsAre("go"));
 }
 

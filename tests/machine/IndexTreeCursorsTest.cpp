@@ -120,5 +120,37 @@ TEST(IndexTreeCursors, KeysThatEndTakeRoomAndAreDroppedWhenThereAreTooMany)
     }
 }
 
+TEST(IndexTreeCursors, PlacesInOneStringOrderByTheLettersRead)
+{
+    // A single key leaves its letters after the first in a list of strings.
+    const char16_t a = FirstLetters;
+    const char16_t b = FirstLetters + 1;
+    const char16_t c = FirstLetters + 2;
+    const std::u16string key{a, b, c, b};
+    const CCompiled<CIndexTree> tree(CompileTree({{key, {7}}}));
+    const CIndexTree* const trees[] = {&tree.view};
+    Vexo::CStackManager arena;
+    const CIndexTreeCursors* shorter = &CIndexTreeCursors::Create(arena, trees);
+    for (const char16_t letter : key.substr(0, 2)) {
+        shorter = shorter->Advance(Letters({&letter, 1}));
+        ASSERT_NE(shorter, nullptr);
+    }
+    const CIndexTreeCursors* const longer = shorter->Advance(Letters({&c, 1}));
+    ASSERT_NE(longer, nullptr);
+    Vexo::CTextStream dump;
+    longer->Dump(dump);
+    ASSERT_EQ(dump.Text().View(), u"\tSmall index item state\r\n\r\n");
+
+    EXPECT_EQ(shorter->Compare(*longer), -1);
+    EXPECT_EQ(longer->Compare(*shorter), 1);
+    // Both places stay after a merge, the one with fewer letters read first.
+    CIndexTreeCursors& merged = longer->Copy();
+    merged.Merge(*shorter);
+    EXPECT_EQ(merged.Compare(shorter->Copy()), 1);
+    const CIndexTreeCursors* const atEnd = merged.Advance(Letters({&b, 1}));
+    ASSERT_NE(atEnd, nullptr);
+    EXPECT_THAT(GetEnds(*atEnd), ElementsAre(7));
+}
+
 } // namespace
 } // namespace Morphology

@@ -88,6 +88,18 @@ TEST(SuggestWords, EachKindOfEditHasItsPrice)
     EXPECT_THAT(Suggest(language, u"teble", SimilarLettersOnly), IsEmpty());
 }
 
+// Capitals are matched through substitutions, so they are what a doubled letter of the word is compared with.
+TEST(SuggestWords, ADoubledCapitalAfterTwoEditsGoesAsARepeatedLetter)
+{
+    const CTestLanguage language(MakeWordList(std::array{u"FF", u"GG"}));
+    const std::pair<std::u16string_view, int> cases[] = {{u"AFF", 214}, {u"HHFF", 118}, {u"AGG", 214}};
+    for (const auto& [word, price] : cases) {
+        EXPECT_THAT(Suggest(language, word, SingleWordsByPrice),
+                    Contains(Pair(Vexo::ToUtf8(word.substr(word.size() - 2)), price)))
+            << Vexo::ToUtf8(word);
+    }
+}
+
 TEST(SuggestWords, AProfileChangesPricesAndOnRequestAddsItsOwnEdits)
 {
     CSuggestProfile profile;
@@ -95,7 +107,7 @@ TEST(SuggestWords, AProfileChangesPricesAndOnRequestAddsItsOwnEdits)
     profile.SetLetterPairPenalty(u'a', u'e', 2);
     profile.AddReplacement({u"ight", u"xyzyx", 256});
     profile.AddReplacement({u"", u"x", 1});
-    auto file = MakeWordList(std::array{u"table", u"night"});
+    auto file = MakeWordList(std::array{u"table", u"night", u"nig"});
     file.SetSuggestProfile(profile);
     const CTestLanguage language(file);
 

@@ -3,6 +3,7 @@
 #include "morphology/Morphology.h"
 #include "testkit/LanguageFileWriter.h"
 #include "tests/support/Processors.h"
+#include "text/FormCase.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +31,7 @@ inline TOffers Suggest(const CTestLanguage& language, std::u16string_view word,
     return ToOffers(texts, prices);
 }
 
-/// A file with the words as they are, and no model.
+/// A file with the words as they are, and no model. Words may be in lower case, capitalised or in capitals.
 template<class TWords>
 TestKit::CLanguageFileWriter MakeWordList(const TWords& words)
 {
@@ -39,6 +40,7 @@ TestKit::CLanguageFileWriter MakeWordList(const TWords& words)
         Morphology::CStem stem;
         stem.text = word;
         stem.attributes = TestKit::OrdinaryStemAttributes();
+        stem.attributes.caseMode = Morphology::CFormCase::ModeOfWord(stem.text);
         file.AddStem(stem);
     }
     return file;

@@ -65,6 +65,23 @@ TEST(OldFormats, ReadsAHandMade413Tree)
     // A record in capitals, with both values, and one with a value, a mask and a period.
     part.AppendBytes(Words({0, 0, 7, 0x00A2, 1, 1, 1, 7, 0x6034, 1, 0b100010, 0, 0, 0}).Bytes());
     EXPECT_THAT(Read(WrapUserPart(413, part)), ElementsAre("Abcx 100", "ABDEFG 50", "aBdefG. 25"));
+
+    // Suffixes from an odd offset: the list after "c" starts at the next even one, past a byte of padding.
+    CByteWriter odd = Words({0, 0, 0, 0, 1077, 0, 0, 0, 0, 0, 1, 0});
+    odd.AppendBytes(TBytes(1052 - odd.Size()));
+    odd.AppendBytes(Words({0x6261, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).Bytes());
+    odd.Append<uint8_t>(0).Append<uint8_t>(u'c').Append<uint8_t>(0).Append<uint8_t>(0xFF);
+    odd.Append<uint16_t>(0x4001);
+    EXPECT_THAT(Read(WrapUserPart(413, odd)), ElementsAre("abc 100"));
+
+    // Capitals throughout, from the index itself: unlike a record, it does not stop at the 40th letter.
+    const std::string letters(39, 'y');
+    CByteWriter long413 = Words({0, 0, 0, 0, 1080, 0, 1122, 0, 0, 0, 1, 0});
+    long413.AppendBytes(TBytes(1052 - long413.Size()));
+    long413.AppendBytes(Words({0x7878, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).Bytes());
+    long413.AppendBytes(TBytes(4)).AppendBytes(std::as_bytes(std::span(letters))).Append<uint8_t>(0);
+    long413.Append<uint16_t>(0x7001).AppendBytes(TBytes(4096)).Append<uint16_t>(0xA000);
+    EXPECT_THAT(Read(WrapUserPart(413, long413)), ElementsAre("XX" + std::string(39, 'Y') + " 100"));
 }
 
 TEST(OldFormats, ReadsAHandMade421Tree)

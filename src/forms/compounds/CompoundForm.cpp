@@ -4,7 +4,9 @@
 #include "forms/compounds/CompoundLexeme.h"
 #include "model/LanguageModel.h"
 
+#include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace Morphology {
 
@@ -18,16 +20,22 @@ TCaseMode GetCompoundCase(const CCompositeRule& rule)
     return caseClass == CCompositeRule::AnyCaseClass ? TCaseMode::Unknown : static_cast<TCaseMode>(caseClass);
 }
 
-/// A confidence or a weight of the whole from those of its parts. Integers are rounded once, at the end.
+/// A confidence or a weight of the whole from those of its parts. Integers are rounded once, at the end; a
+/// weight is multiplied by the fraction rather than divided, which can differ in the last bit.
 template<class T>
 T CombineParts(const CCompositeRule& rule, T left, T right)
 {
     const T factor = rule.GetConfidencePercent();
     const TConfidenceMode mode = rule.GetConfidenceMode();
-    if (mode == TConfidenceMode::Average) {
-        return (left + right) * factor / (2 * Percent);
+    const T base = mode == TConfidenceMode::Average   ? left + right
+                   : mode == TConfidenceMode::Minimum ? std::min(left, right)
+                                                      : right;
+    const int divisor = mode == TConfidenceMode::Average ? 2 * Percent : Percent;
+    if constexpr (std::is_floating_point_v<T>) {
+        return base * factor * (1.0 / divisor);
+    } else {
+        return base * factor / divisor;
     }
-    return (mode == TConfidenceMode::Minimum ? std::min(left, right) : right) * factor / Percent;
 }
 
 int CombineConfidences(const CCompositeRule& rule, int left, int right)

@@ -162,8 +162,7 @@ void CStateExpander::Delete(const CSuggestingState& state)
         return;
     }
     const char16_t input = word.Lower(position);
-    if (position > 0 && word.Written(position - 1) == word.Written(position) &&
-        state.GetLastLetter() == word.Written(position)) {
+    if (RepeatsLetter(state.GetLastLetter(), position)) {
         // The rest of a run of equal letters goes at once, and is no edit.
         int end = position;
         while (end < word.Length() && word.Lower(end) == input) {
@@ -175,6 +174,13 @@ void CStateExpander::Delete(const CSuggestingState& state)
     } else {
         PushEdited(state, *state.node, 1, MakeEdit(Deletion, state, input));
     }
+}
+
+/// Whether the letter at the position doubles the one before, which the suggestion has just spelled.
+bool CStateExpander::RepeatsLetter(char16_t lastLetter, int position) const
+{
+    return position > 0 && word.Written(position - 1) == word.Written(position) &&
+           lastLetter == word.Written(position);
 }
 
 bool CStateExpander::WouldTripleLetter(const CSuggestingState& state, char16_t letter) const
@@ -397,8 +403,8 @@ bool CStateExpander::IsDeadEnd(const CSuggestingState& state, const CSuggestEdit
             return !automaton.IsWordEnd(*node);
         }
         const char16_t input = word.Lower(position);
-        const bool mayDropLetter = (input == node->GetLetter() && input == word.Lower(position - 1)) ||
-                                   first.Is(Insertion, input) || second.Is(Insertion, input);
+        const bool mayDropLetter = RepeatsLetter(node->GetLetter(), position) || first.Is(Insertion, input) ||
+                                   second.Is(Insertion, input);
         if (mayDropLetter || (automaton.IsWordEnd(*node) && allowsCompounds &&
                               CanStartPart(*node, position) && LinksWithoutEdit(position))) {
             return false;

@@ -33,6 +33,7 @@ private:
     void Substitute(const CSuggestingState& state, CAutomatonNode& child);
     void Insert(const CSuggestingState& state, CAutomatonNode& child);
     void Delete(const CSuggestingState& state);
+    bool RepeatsLetter(char16_t lastLetter, int position) const;
     bool WouldTripleLetter(const CSuggestingState& state, char16_t letter) const;
 
     void ReplaceBuiltIn(const CSuggestingState& state);

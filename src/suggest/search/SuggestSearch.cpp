@@ -55,7 +55,9 @@ void CSuggestSearch::Visit(const CSuggestingState& state)
     if (state.previousPart != nullptr && state.previousPart->IsRejected()) {
         return;
     }
-    const bool endsSuggestion = state.position == word.Length() && state.automaton->IsWordEnd(*state.node);
+    // Halfway through a replacement the word is not yet what the replacement spells.
+    const bool endsSuggestion = state.position == word.Length() && state.replacementRest == 0 &&
+                                state.automaton->IsWordEnd(*state.node);
     if (endsSuggestion && !collector.Offer(state)) {
         return;
     }

@@ -26,7 +26,7 @@ bool IsCapital(const CSpelling& spelling, int position, TLanguageId language)
     case Narrow::TCaseMode::FirstUpper:
         return position == 0;
     case Narrow::TCaseMode::AllUpper:
-        return position < MaxStemLength || language == Ulmar::Languages::Greek;
+        return true;
     case Narrow::TCaseMode::Explicit:
         return isInMask;
     case Narrow::TCaseMode::Abbreviation:
@@ -148,8 +148,10 @@ private:
             guard.CheckLength(word.size());
             length++;
         }
-        // The text and its terminator are padded to whole units.
-        const CByteView list = part.From(start + (length / SuffixUnit + 1) * SuffixUnit);
+        // The stems begin at the first whole unit past the terminator, counted from the start of the part,
+        // whether or not the text itself began at one.
+        const int64_t end = start + length + 1;
+        const CByteView list = part.From((end + SuffixUnit - 1) / SuffixUnit * SuffixUnit);
         for (int64_t position = 0;; position++) {
             const auto stem = list.Read<uint16_t>(position * int64_t{sizeof(uint16_t)});
             AddStem(stem, listIndex, position);
@@ -198,10 +200,18 @@ private:
             record = record.From(GetRecordSize(record.Read<uint16_t>(RecordFlagsField)));
         }
         const auto flags = record.Read<uint16_t>(RecordFlagsField);
-        return {.caseMode = static_cast<Narrow::TCaseMode>(RecordCaseMode.Get(flags)),
+        const bool hasPeriod = RecordKind.Get(flags) == KindWithPeriod;
+        const auto caseMode = static_cast<Narrow::TCaseMode>(RecordCaseMode.Get(flags));
+        if (caseMode == Narrow::TCaseMode::AllUpper) {
+            // A record in capitals covers the letters of a stem only.
+            return {.caseMode = Narrow::TCaseMode::Abbreviation,
+                    .caseMask = (uint64_t{1} << MaxStemLength) - 1,
+                    .hasPeriod = hasPeriod};
+        }
+        return {.caseMode = caseMode,
                 .caseMask =
                     (flags & HasCaseMaskBit) != 0 ? record.Read<uint64_t>(GetCaseMaskField(flags)) : 0,
-                .hasPeriod = RecordKind.Get(flags) == KindWithPeriod};
+                .hasPeriod = hasPeriod};
     }
 };
 

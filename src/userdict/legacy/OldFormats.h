@@ -136,7 +136,7 @@ inline constexpr uint32_t KindWithPeriod = 6;
 enum class TCaseMode : uint32_t {
     Lower = 0,
     FirstUpper = 1,
-    /// The first `MaxStemLength` letters.
+    /// In an attribute record, the first `MaxStemLength` letters only.
     AllUpper = 2,
     LowerOnly = 3,
     Explicit = 4,

@@ -132,12 +132,13 @@ bool CCompositePartRuleChecker::CanJoinUnderRule(int rulePosition, const CCompos
         right.rightRules.Reset(rulePosition);
         return false;
     }
-    const bool fits = hasLetter ? left.begin == 0 || left.leadingLetter != 0
-                                : !word.isPrefixMode || (!IsJoinedByLetter(left) && !IsJoinedByLetter(right));
-    if (!fits) {
+    // Only what the left arc is by itself may keep it from the rule for good, whatever follows it.
+    const bool leftFits = hasLetter ? left.begin == 0 || left.leadingLetter != 0
+                                    : !word.isPrefixMode || !IsJoinedByLetter(left);
+    if (!leftFits) {
         left.leftRules.Reset(rulePosition);
     }
-    return fits;
+    return leftFits && (hasLetter || !word.isPrefixMode || !IsJoinedByLetter(right));
 }
 
 CCompositePartArc* CCompositePartRuleChecker::Join(int rulePosition, CCompositePartArc& left,

@@ -112,7 +112,8 @@ int CTemplatePrefixAnalyser::FindLongestMatch(const CGTemplatesList& suffixes, i
 void CTemplatePrefixAnalyser::AddArcs(int templateIndex, int length)
 {
     const int end = begin + length;
-    const bool mayEnd = end == word.Length() || word.splitPositions.Has(end);
+    // A beginning of the text that was asked for is a word of its own, whether or not a part may follow it.
+    const bool mayEnd = end == word.Length() || word.splitPositions.Has(end) || word.requestedEnds.Has(end);
     const bool mayLink = word.linkingPositions.Has(end) && word.splitPositions.Has(end + 1);
     const CMatch match{length, model.GetWordTemplates()[templateIndex].grammarValue};
     if (length == 0 || (!mayEnd && !mayLink) || matches.Has(match)) {
