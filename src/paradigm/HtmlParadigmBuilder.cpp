@@ -72,7 +72,8 @@ Vexo::CUnicodeString BuildParadigmHtml(const CParadigmRenderContext& context)
     CheckFormCount(context.lexeme);
     const CVParadigm vParadigm = context.model.GetVParadigm(id);
     const Vexo::CPtr<CInternalForm> lemma = context.lexeme.CreateLemmaForm();
-    Vexo::Assert(lemma != nullptr);
+    // Every paradigm of a sound model has a form for the lemma.
+    context.model.Check(lemma != nullptr);
 
     constexpr auto First = CPageField::TOccurrences::First;
     CPageFields fields{
