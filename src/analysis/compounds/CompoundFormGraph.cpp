@@ -75,7 +75,8 @@ void CCompoundFormGraph::AddPartsAt(int begin)
     for (const auto& object : forms) {
         auto& form = static_cast<CInternalForm&>(*object);
         const int end = begin + form.GetCoveredLength();
-        if (!MayBePart(form, begin, end)) {
+        // A damaged file can make a form that covers none of the part, or more than it.
+        if (end <= begin || end > rest.Length() + begin || !MayBePart(form, begin, end)) {
             continue;
         }
         // An earlier arc to the same place took the form's last letter for a link, and is no substitute.
