@@ -43,7 +43,10 @@ TRequiredPartKind CCompositeRule::GetRequiredPartKind(TCompoundSide side) const
 
 CGrammarValueList CCompositeRule::GetPartValues(TCompoundSide side) const
 {
-    return model->GetDataAt(record.valueListOffsets[IndexOf(side)]);
+    // Every rule lists the values of each part, if only all of them.
+    const int32_t offset = record.valueListOffsets[IndexOf(side)];
+    model->Check(offset != CParadigmRecord::NoValueList);
+    return model->GetDataAt(offset);
 }
 
 bool CCompositeRule::MatchesPartText(std::u16string_view text, TCompoundSide side) const

@@ -229,9 +229,13 @@ TEST(GRuleInterpretator, AnErrorNamesTheWordAndTheOperator)
         testing::ThrowsMessage<Vexo::CCheckException>(testing::ContainsRegex("cats.*InsertOneOf")));
 }
 
-TEST(GRuleInterpretator, AReservedOperandIsAnInternalErrorAndABrokenChainIsDamage)
+TEST(GRuleInterpretator, AReservedOperandAndABrokenChainAreDamage)
 {
-    EXPECT_INTERNAL_ERROR(CRuleBench(Both({}, {RawOperand(GInvalidId)})).Forward(u"a"));
+    const CRuleBench reserved(Both({}, {RawOperand(GInvalidId)}));
+    Vexo::CTextBuffer letter = u"a";
+    EXPECT_CHECK_ERROR(
+        CGRuleInterpretator::Apply(reserved.GetParadigm().GetRule(0), letter, reserved.GetParadigm()),
+        ERR_LC_INVALID_MODEL_FILE);
 
     const CRuleBench bench(GRules::Identity().Then(GRules::Identity()));
     const CGRuleEntry chain = bench.GetParadigm().GetRule(0);

@@ -57,6 +57,19 @@ CSearchResult SearchByBruteForce(const TTreeContents& contents, const CWordView&
     return result;
 }
 
+/// The word's first letter and its variants are tried in turn, and the keys of each in their order.
+bool IsInWalkOrder(const std::vector<TFound>& matches, const CWordView& word)
+{
+    const CDictionaryFilter::TLetterVariants variants = CDictionaryFilter(word).GetLetterVariants();
+    const auto place = [&variants](const TFound& found) {
+        const std::u16string& key = std::get<0>(found);
+        return std::pair(std::find(variants.begin(), variants.end(), key.front()) - variants.begin(), key);
+    };
+    return std::is_sorted(matches.begin(), matches.end(), [&place](const TFound& left, const TFound& right) {
+        return place(left) < place(right);
+    });
+}
+
 TEST(PrefixSearch, ToleratesWhatTheFlagsAllow)
 {
     struct CCase {
@@ -126,6 +139,7 @@ TEST(PrefixSearch, EqualsBruteForce)
                     RandomText(random, wordLetters, flags.Has(ExactVowels) ? 1 : 0, 7);
                 const CTestWord word(language, text, flags);
                 CSearchResult found = Search(tree.view, word);
+                ASSERT_TRUE(IsInWalkOrder(found.matches, word)) << Vexo::ToUtf8(text);
                 std::sort(found.matches.begin(), found.matches.end());
                 const CSearchResult expected = SearchByBruteForce(contents, word);
                 ASSERT_EQ(found.matches, expected.matches) << Vexo::ToUtf8(text);

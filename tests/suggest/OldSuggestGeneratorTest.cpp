@@ -1,6 +1,8 @@
 #include "tests/suggest/Suggestions.h"
 #include "tests/support/RandomLexicon.h"
 
+#include <ranges>
+
 namespace Morphology {
 namespace {
 
@@ -68,6 +70,67 @@ TEST(GetSuggestions, TheFuzzySearchEqualsBruteForce)
         std::ranges::sort(expected, {},
                           [](const auto& offer) { return std::tie(offer.second, offer.first); });
         ASSERT_EQ(GetSuggestions(language, input, OnlyFuzzySearch), expected) << Vexo::ToUtf8(input);
+    }
+}
+
+TEST(GetSuggestions, TheFuzzySearchOffersTheNearestFormOfEachLemma)
+{
+    const CRandomLexicon random(60);
+    const CTestLanguage language(Ulmar::Languages::English, random.lexicon);
+    std::map<std::u16string_view, std::vector<std::u16string_view>> formsByLemma;
+    for (const auto& lexeme : random.lexicon.GetLexemes()) {
+        for (const auto& form : lexeme.forms) {
+            formsByLemma[lexeme.lemma].push_back(random.lexicon.GetText(form));
+        }
+    }
+
+    std::mt19937 generator(3);
+    for (int round = 0; round < 300; ++round) {
+        std::u16string input(1 + generator() % 9, 0);
+        std::ranges::generate(input, [&] { return CRandomLexicon::Letters[generator() % 4]; });
+        if (random.forms.contains(input)) {
+            continue;
+        }
+        const int allowedErrors = std::min(3, (Vexo::Length(input) + 4) / 5);
+        const TOffers offers = GetSuggestions(language, input, OnlyFuzzySearch);
+        std::set<std::string> offered;
+        for (const auto& [text, price] : offers) {
+            const std::u16string form = Vexo::FromUtf8(text);
+            const int errors = GetDistance(input, form);
+            EXPECT_TRUE(random.forms.contains(form) && errors <= allowedErrors) << text;
+            EXPECT_EQ(price, 100 + 100 * errors) << text;
+            offered.insert(text);
+        }
+        size_t nearLemmas = 0;
+        for (const auto& [lemma, forms] : formsByLemma) {
+            const auto distance = [&](std::u16string_view form) { return GetDistance(input, form); };
+            const int nearest = std::ranges::min(forms | std::views::transform(distance));
+            if (nearest > allowedErrors) {
+                continue;
+            }
+            nearLemmas++;
+            EXPECT_TRUE(std::ranges::any_of(forms,
+                                            [&](std::u16string_view form) {
+                                                return distance(form) == nearest &&
+                                                       offered.contains(Vexo::ToUtf8(form));
+                                            }))
+                << Vexo::ToUtf8(input) << " misses " << Vexo::ToUtf8(lemma);
+        }
+        EXPECT_LE(offers.size(), nearLemmas) << Vexo::ToUtf8(input);
+    }
+}
+
+TEST(GetSuggestions, OnlyOldGermanOffersEverySpellingOfALemma)
+{
+    // Both forms are one error away; which one stands for the lemma is open.
+    const TestKit::CLexicon lexicon{{u"stadt", u"stadt", u"PartOfSpeech=Noun|Number=Singular"},
+                                    {u"stadt", u"statt", u"PartOfSpeech=Noun|Number=Plural"}};
+    const std::pair<TLanguageId, size_t> cases[] = {{Ulmar::Languages::German, 1},
+                                                    {Ulmar::Languages::OldGerman, 2}};
+    for (const auto& [id, count] : cases) {
+        const TOffers offers = GetSuggestions(CTestLanguage(id, lexicon), u"statd", OnlyFuzzySearch);
+        EXPECT_THAT(offers, SizeIs(count)) << id;
+        EXPECT_THAT(offers, Each(AnyOf(Pair("stadt", 200), Pair("statt", 200)))) << id;
     }
 }
 

@@ -25,7 +25,7 @@ public:
     {
         tables.Check(arguments.Size() <= GRegisterCount);
         for (const uint16_t id : arguments) {
-            Vexo::Assert(id != GInvalidId);
+            tables.Check(id != GInvalidId);
         }
     }
 
