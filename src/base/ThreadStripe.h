@@ -16,9 +16,14 @@ constexpr int ThreadStripeAlignment = 128;
 /// The stripe of the calling thread. Threads that share one are slower, but still correct.
 inline int GetThreadStripe()
 {
+    constexpr int NoStripe = -1;
     static std::atomic<unsigned> threadCount = 0;
-    thread_local const int stripe =
-        static_cast<int>(threadCount.fetch_add(1, std::memory_order_relaxed) % ThreadStripeCount);
+    // In the static block of thread storage, which a module that is never unloaded may use: then no access
+    // asks the loader for the variable, which is slower and which the leak checker misreads at exit.
+    [[gnu::tls_model("initial-exec")]] thread_local int stripe = NoStripe;
+    if (stripe == NoStripe) [[unlikely]] {
+        stripe = static_cast<int>(threadCount.fetch_add(1, std::memory_order_relaxed) % ThreadStripeCount);
+    }
     return stripe;
 }
 

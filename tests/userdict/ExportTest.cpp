@@ -208,6 +208,21 @@ TEST_F(Export, APortableDictionaryIsCheckedAsItIsRead)
                        ERR_LC_PMD_NOT_VALID);
 }
 
+TEST_F(Export, APortableDictionaryWithABadHeaderRefusesEveryRead)
+{
+    // The marker comes after three other lines, so the lines that follow it are not entries.
+    const auto data = Vexo::MakePtr<CLanguageData>(English, u"", englishPath);
+    CPortableMorphologicalDictionary file(
+        *data, WriteText("a\nb\nc\nPortable Morphological Dictionary\nEnglish\ncat\n"),
+        Vexo::TTextFileMode::Read);
+    CUserWord entry;
+    for (int read = 0; read < 2; read++) {
+        EXPECT_CHECK_ERROR(file.GetNext(entry), ERR_LC_PMD_NOT_VALID) << read;
+    }
+    EXPECT_CHECK_ERROR(file.Reset(), ERR_LC_PMD_NOT_VALID);
+    EXPECT_CHECK_ERROR(file.GetNext(entry), ERR_LC_PMD_NOT_VALID);
+}
+
 TEST_F(Export, AMutatedTextFileImportsOrRaises)
 {
     const auto english = OpenEnglish();

@@ -125,11 +125,15 @@ CPortableMorphologicalDictionary::CPortableMorphologicalDictionary(const CLangua
 void CPortableMorphologicalDictionary::Reset()
 {
     OpenForReading();
-    MatchHeaderLine(MarkerLine, THeaderMatch::WholeLine);
-    MatchHeaderLine(languageLine, THeaderMatch::Prefix);
+    if (!MatchHeaderLine(MarkerLine, THeaderMatch::WholeLine) ||
+        !MatchHeaderLine(languageLine, THeaderMatch::Prefix)) {
+        // The lines after a header that failed are no entries, so the next read checks it again.
+        Close();
+        Vexo::GenerateCheck(ERR_LC_PMD_NOT_VALID);
+    }
 }
 
-void CPortableMorphologicalDictionary::MatchHeaderLine(std::u16string_view expected, THeaderMatch match)
+bool CPortableMorphologicalDictionary::MatchHeaderLine(std::u16string_view expected, THeaderMatch match)
 {
     Vexo::CUnicodeString line;
     for (int count = 0; count < HeaderSearchLines && ReadTrimmedLine(line); count++) {
@@ -137,10 +141,10 @@ void CPortableMorphologicalDictionary::MatchHeaderLine(std::u16string_view expec
             line = line.Mid(0, Vexo::Length(expected));
         }
         if (line.CompareNoCase(expected) == 0) {
-            return;
+            return true;
         }
     }
-    Vexo::GenerateCheck(ERR_LC_PMD_NOT_VALID);
+    return false;
 }
 
 bool CPortableMorphologicalDictionary::GetNext(CUserWord& word)

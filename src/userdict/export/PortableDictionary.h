@@ -29,7 +29,8 @@ private:
     enum class THeaderMatch { WholeLine, Prefix };
 
     void WriteHeader(Vexo::CTextFile& output) const override;
-    void MatchHeaderLine(std::u16string_view expected, THeaderMatch match);
+    /// Whether the line is among the next few lines that are not blank.
+    bool MatchHeaderLine(std::u16string_view expected, THeaderMatch match);
     void WriteStemEntries(const CStemDictionary& dictionary, Vexo::CTextFile& output) const;
 };
 
