@@ -56,13 +56,9 @@ const CTrigramGeneratorFast::CInflexionSet& CTrigramGeneratorFast::GetInflexionS
 
 CTrigramGeneratorFast::CInflexionSet CTrigramGeneratorFast::RecordEndings(int inflexionSetId)
 {
-    CInflexionSet set;
-    // Such a stem makes no form, so it adds no trigrams, as in the generator that spells every form.
-    if (inflexionSetId == CStemAttributes::NoInflexionSet) {
-        return set;
-    }
     const CMorphologicalLanguageModel& model = *GetData().GetLanguageModel();
     const CStemInflexions inflexions = model.GetParadigmModel().GetStemInflexions(inflexionSetId);
+    CInflexionSet set;
     if (inflexions.Size() > 0) {
         set.partOfSpeech = inflexions[0].grammarValue.GetPartOfSpeech();
     }

@@ -270,7 +270,11 @@ TEST(ModelFormat, ReservedIdsAreTheCallersFaultAndOthersAreDamage)
     EXPECT_INTERNAL_ERROR(model->GetCompoundPartData(0xFFFF));
     EXPECT_INTERNAL_ERROR(model->GetStringText(-1));
     EXPECT_INTERNAL_ERROR(paradigms.GetParadigm(32767));
-    EXPECT_INTERNAL_ERROR(paradigms.GetStemInflexions(0xFFFF));
+    EXPECT_INTERNAL_ERROR(paradigms.GetStemInflexions(-1));
+    // A stem that takes its paradigm from a base stem has no inflexions of its own.
+    EXPECT_EQ(paradigms.GetStemInflexions(CStemAttributes::NoInflexionSet).Size(), 0);
+    EXPECT_FALSE(paradigms.GetStemInflexions(CStemAttributes::NoInflexionSet).HasLemma());
+    EXPECT_FALSE(model->HasInflexion(CStemAttributes::NoInflexionSet, 0));
 
     EXPECT_CHECK_ERROR(model->GetDataAt(32), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(model->GetStringText(2), ERR_LC_INVALID_MODEL_FILE);

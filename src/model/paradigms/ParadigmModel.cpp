@@ -54,12 +54,18 @@ CTableView<uint32_t> CGParadigmModel::GetRuleList(uint32_t offset) const
 
 CStemInflexions CGParadigmModel::GetStemInflexions(int inflexionSetId) const
 {
+    if (inflexionSetId == CStemAttributes::NoInflexionSet) {
+        return {};
+    }
     CheckInflexionSetId(inflexionSetId);
     return {inflexionSets[inflexionSetId], inflexions};
 }
 
 bool CGParadigmModel::HasInflexion(int inflexionSetId, int endingId) const
 {
+    if (inflexionSetId == CStemAttributes::NoInflexionSet) {
+        return false;
+    }
     CheckInflexionSetId(inflexionSetId);
     const uint16_t keyListId = inflexionSets[inflexionSetId].Read<CInflexionSetRecord>(0).keyListId;
     const auto keys = ReadArray<CEndingKeyRecord>(endingKeyLists[keyListId]);

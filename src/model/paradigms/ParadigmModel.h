@@ -13,6 +13,8 @@ class CMorphologicalLanguageModel;
 /// The endings that a stem takes, in order: one inflexion set. An immutable view into the model.
 class CStemInflexions {
 public:
+    /// None: those of a stem that takes its paradigm from a base stem.
+    CStemInflexions() = default;
     CStemInflexions(CByteView bytes, CTableView<CInflexion> inflexions)
         : record(bytes.Read<CInflexionSetRecord>(0)),
           ids(bytes.Table<uint16_t>(sizeof(CInflexionSetRecord), record.count)),
@@ -47,7 +49,8 @@ private:
 /// How the words of a language inflect: its paradigms, inflexion sets and endings, and where to look when
 /// guessing. A part of the language model, immutable once attached and then safe for any number of threads.
 ///
-/// An id that stands for "none" is an internal error; any other id that the model lacks raises
+/// An id that stands for "none" is an internal error, but for the inflexion set of a stem that takes its
+/// paradigm from a base stem, which has no inflexions of its own; any other id that the model lacks raises
 /// `ERR_LC_INVALID_MODEL_FILE`.
 class CGParadigmModel {
 public:
