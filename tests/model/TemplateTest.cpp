@@ -70,7 +70,7 @@ TEST(Template, SpecialAndBadIds)
     EXPECT_INTERNAL_ERROR(model.MatchesTemplate(u"", CTemplateWriter::NoWordTemplateId));
     EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", InvalidTemplateId), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_INTERNAL_ERROR(model.MatchesTemplate(u"a", bench.GetParadigm().GetTemplateId()));
-    EXPECT_INTERNAL_ERROR(CGTemplatesList(model, InvalidTemplatesListId));
+    EXPECT_CHECK_ERROR(CGTemplatesList(model, InvalidTemplatesListId), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", 100), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", FirstTemplateGroupId + 100), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(CGTemplatesList(model, 100)[0], ERR_LC_INVALID_MODEL_FILE);

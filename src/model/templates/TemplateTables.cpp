@@ -81,7 +81,8 @@ CGTemplatesList CTemplateTables::GetList(uint16_t listId) const
     if ((listId & CountedTemplatesListBit) == 0) {
         return {strings, listId};
     }
-    Vexo::Assert(listId != InvalidTemplatesListId);
+    // List ids come from the templates of the model, which never name none.
+    lists.Check(listId != InvalidTemplatesListId);
     return {strings, ReadCountedList<uint16_t>(lists.From(listId & ~CountedTemplatesListBit))};
 }
 
