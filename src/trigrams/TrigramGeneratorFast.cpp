@@ -20,7 +20,6 @@ CWordBounds GetBounds(const CMorphologicalLanguageModel& model, const CStemAttri
 void CTrigramGeneratorFast::ProcessStem(const CStem& stem)
 {
     const std::u16string_view text = stem.text;
-    Vexo::Assert(!text.empty());
     const CMorphologicalLanguageModel* const model = GetData().GetLanguageModel();
     if (model == nullptr) {
         GetTables(0).AddText(text, {});
@@ -30,8 +29,12 @@ void CTrigramGeneratorFast::ProcessStem(const CStem& stem)
     if (set.heads.empty()) {
         return;
     }
-    CTrigramTables& found = GetTables(set.partOfSpeech);
     const CWordBounds bounds = GetBounds(*model, stem.attributes);
+    if (text.empty()) {
+        ProcessEmptyStem(stem, bounds);
+        return;
+    }
+    CTrigramTables& found = GetTables(set.partOfSpeech);
     found.AddText(text, {.mayStart = bounds.mayStart, .mayEnd = false});
 
     const std::u16string_view tail = text.substr(text.size() - std::min<size_t>(text.size(), TrigramLength));
@@ -42,6 +45,24 @@ void CTrigramGeneratorFast::ProcessStem(const CStem& stem)
         joint += head.letters;
         found.AddText(joint,
                       {.mayStart = bounds.mayStart && isWholeStem, .mayEnd = bounds.mayEnd && head.mayEnd});
+    }
+}
+
+void CTrigramGeneratorFast::ProcessEmptyStem(const CStem& stem, const CWordBounds& bounds)
+{
+    const CMorphologicalLanguageModel& model = *GetData().GetLanguageModel();
+    const CStemInflexions inflexions =
+        model.GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId);
+    CTrigramTables& found = GetTables(inflexions[0].grammarValue.GetPartOfSpeech());
+    for (int position = 0; position < inflexions.Size(); position++) {
+        const CInflexion inflexion = inflexions[position];
+        if (!inflexion.HasForm()) {
+            continue;
+        }
+        const bool mayEnd =
+            !model.MakeGrammarValue(inflexion.grammarValue).GetMarks().Has(TGrammarMark::First);
+        found.AddText(model.GetParadigmModel().GetEnding(inflexion.endingId),
+                      {.mayStart = bounds.mayStart, .mayEnd = bounds.mayEnd && mayEnd});
     }
 }
 

@@ -32,6 +32,8 @@ private:
     std::unordered_map<int, CInflexionSet> inflexionSets;
 
     void ProcessStem(const CStem& stem) override;
+    /// Each form of a stem without letters is one of its endings, whole.
+    void ProcessEmptyStem(const CStem& stem, const CWordBounds& bounds);
     const CInflexionSet& GetInflexionSet(int id);
     CInflexionSet RecordEndings(int inflexionSetId);
 };
