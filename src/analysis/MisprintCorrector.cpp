@@ -44,7 +44,7 @@ private:
 
     void OnLeaf(std::u16string_view /*key*/, const CMisprintLeaf& leaf, int matchedLength) override
     {
-        if (leaf.isForward != isForward || !IsInsideWord(leaf)) {
+        if (leaf.isForward != isForward || !IsInsideWord(leaf) || !HasCaseMode(leaf)) {
             return;
         }
         const Vexo::CTextBuffer candidate = BuildCandidate(leaf);
@@ -62,6 +62,12 @@ private:
     {
         return leaf.lastKeptLetter >= -1 && leaf.lastKeptLetter < word.Length() && leaf.tailStart >= 0 &&
                leaf.tailStart <= word.Length();
+    }
+
+    /// A damaged file may hold any number where a leaf keeps the case of its replacement.
+    static bool HasCaseMode(const CMisprintLeaf& leaf)
+    {
+        return leaf.caseMode >= TCaseMode::Lower && leaf.caseMode <= TCaseMode::Explicit;
     }
 
     /// In reading order, and in the letter case of the word.
