@@ -47,14 +47,6 @@ bool VisitInflexions(const CStemInflexions& inflexions, const CGrammarValue& par
     return true;
 }
 
-CInflexion GetLemmaInflexion(const CStemInflexions& inflexions)
-{
-    Vexo::Assert(inflexions.HasLemma());
-    const CInflexion inflexion = inflexions.GetLemmaInflexion();
-    Vexo::Assert(inflexion.HasForm());
-    return inflexion;
-}
-
 } // namespace
 
 CDictionaryLexeme::CDictionaryLexeme(const CLanguageData& data, const CStem& stem, TVariantFlags variantFlags,
@@ -168,6 +160,15 @@ Vexo::CUnicodeString CDictionaryLexeme::GetLemmaText(TCaseType caseType) const
     Vexo::CTextBuffer spelling;
     Vexo::Assert(lemmaCase.SpellInCaseType(language, caseType, lemma, spelling, CaseOnlySpelling));
     return ComposeForHost(spelling, language);
+}
+
+CInflexion CDictionaryLexeme::GetLemmaInflexion(const CStemInflexions& inflexions) const
+{
+    // The stem that stands for the lexeme is a lemma stem, unless the file is damaged.
+    CheckStem(GetLanguageData(), currentStem, inflexions.HasLemma());
+    const CInflexion inflexion = inflexions.GetLemmaInflexion();
+    CheckStem(GetLanguageData(), currentStem, inflexion.HasForm());
+    return inflexion;
 }
 
 CGrammarValue CDictionaryLexeme::GetLexemeGrammarValue() const

@@ -76,6 +76,32 @@ TEST(Template, SpecialAndBadIds)
     EXPECT_CHECK_ERROR(CGTemplatesList(model, 100)[0], ERR_LC_INVALID_MODEL_FILE);
 }
 
+TEST(Template, AGroupThatRepeatsALongListTooOftenIsDamage)
+{
+    // Each copy of the template costs 1,025 comparisons: 255 copies are within bounds, 256 are not.
+    for (const int copies : {255, 256}) {
+        const CRuleBench bench({}, Languages::English, [copies](CTemplateWriter& templates) {
+            CTemplateWriter::TStrings suffixes;
+            for (int index = 0; index < 1024; index++) {
+                const std::string digits = std::to_string(index);
+                suffixes.push_back(u"x" + std::u16string(digits.begin(), digits.end()));
+            }
+            const uint16_t id = templates.AddAffixTemplate({u""}, suffixes);
+            return templates.AddGroup(std::vector<uint16_t>(copies, id));
+        });
+        const CMorphologicalLanguageModel& model = bench.GetModel();
+        const uint16_t id = bench.GetParadigm().GetTemplateId();
+        if (copies == 255) {
+            EXPECT_TRUE(model.MatchesTemplate(u"ax1023", id));
+            EXPECT_FALSE(model.MatchesTemplate(u"ax", id));
+        } else {
+            EXPECT_CHECK_ERROR(model.MatchesTemplate(u"ax1023", id), ERR_LC_INVALID_MODEL_FILE);
+            EXPECT_CHECK_ERROR(CGTemplatesList::Matches(bench.GetParadigm(), u"x1"),
+                               ERR_LC_INVALID_MODEL_FILE);
+        }
+    }
+}
+
 TEST(Template, EndingsKeepTheirOrderAndOnlySpeltOnesAreAllDistinct)
 {
     const CRuleBench bench({}, Languages::Arabic, AddMixedGroup);

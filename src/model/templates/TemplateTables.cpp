@@ -66,14 +66,31 @@ bool CTemplateTables::AnyTemplate(uint16_t templateId, TPredicate predicate) con
     // Template ids come from the paradigms and rules of the model, which never name none.
     groups.Check(templateId != InvalidTemplateId);
     if (templateId < FirstTemplateGroupId) {
-        return templateId != AnyWordTemplateId && predicate(templates[templateId]);
+        if (templateId == AnyWordTemplateId) {
+            return false;
+        }
+        const CTemplateRecord record = templates[templateId];
+        lists.Check(CountComparisons(record) <= MaxComparisonsPerTemplateId);
+        return predicate(record);
     }
-    for (const uint16_t index : ReadCountedList<uint16_t>(groups.From(templateId - FirstTemplateGroupId))) {
+    const auto indexes = ReadCountedList<uint16_t>(groups.From(templateId - FirstTemplateGroupId));
+    int64_t comparisons = 0;
+    for (const uint16_t index : indexes) {
+        comparisons += CountComparisons(templates[index]);
+    }
+    lists.Check(comparisons <= MaxComparisonsPerTemplateId);
+    for (const uint16_t index : indexes) {
         if (predicate(templates[index])) {
             return true;
         }
     }
     return false;
+}
+
+int64_t CTemplateTables::CountComparisons(CTemplateRecord record) const
+{
+    const int64_t count = GetList(record.secondListId).Size();
+    return record.IsWholeWord() ? count : GetList(record.firstListId).Size() * (count + 1);
 }
 
 CGTemplatesList CTemplateTables::GetList(uint16_t listId) const
