@@ -57,7 +57,8 @@ int CPseudoLemmatizationModel::GetScore(int paradigmId, int ruleIndex, uint32_t 
     if (stemScore == UndefinedScore) {
         return UndefinedScore;
     }
-    return static_cast<int>(std::clamp<int64_t>(formScore + stemScore, MinCompactLogWeight, INT32_MAX));
+    return static_cast<int>(
+        std::clamp<int64_t>(formScore + stemScore, MinCompactLogWeight, MaxCompactLogWeight));
 }
 
 int64_t CPseudoLemmatizationModel::GetParadigmScore(int paradigmId, uint16_t endingId) const

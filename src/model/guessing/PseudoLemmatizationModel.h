@@ -74,7 +74,8 @@ public:
     explicit CPseudoLemmatizationModel(std::span<const std::byte> section, std::u16string_view path = {});
 
     /// The sum of the scores of the ending, of the paradigm with that ending, and of the longest known end of
-    /// the stem; `UndefinedScore` when one of them is. Only the low 16 bits of `endingKey` count.
+    /// the stem, within `MinCompactLogWeight` and `MaxCompactLogWeight`; `UndefinedScore` when one of them
+    /// is. Only the low 16 bits of `endingKey` count.
     int GetScore(int paradigmId, int ruleIndex, uint32_t endingKey, std::u16string_view stem) const;
 
 private:
