@@ -32,6 +32,15 @@ TConfidenceMode CCompositeRule::GetConfidenceMode() const
     return mode;
 }
 
+int CCompositeRule::GetCompoundCaseClass() const
+{
+    const int caseClass = GetField(CCompositeRuleRecord::CompoundCaseClass);
+    model->Check(caseClass == AnyCaseClass ||
+                 (caseClass != static_cast<int>(TCaseMode::Explicit) &&
+                  caseClass <= static_cast<int>(TCaseMode::FirstUpperWithParts)));
+    return caseClass;
+}
+
 TRequiredPartKind CCompositeRule::GetRequiredPartKind(TCompoundSide side) const
 {
     const auto kind =

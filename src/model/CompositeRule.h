@@ -95,8 +95,8 @@ public:
     TConfidenceMode GetConfidenceMode() const;
     int GetConfidencePercent() const { return record.confidencePercent; }
 
-    /// A case class is a `TCaseMode`, or `AnyCaseClass`.
-    int GetCompoundCaseClass() const { return GetField(CCompositeRuleRecord::CompoundCaseClass); }
+    /// A case class is a `TCaseMode`, or `AnyCaseClass`. That of a compound is never `Explicit`.
+    int GetCompoundCaseClass() const;
     int GetRequiredCaseClass(TCompoundSide side) const
     {
         return GetField(CCompositeRuleRecord::RequiredCaseClass[IndexOf(side)]);

@@ -1,4 +1,5 @@
 #include "forms/compounds/CompoundForm.h"
+#include "base/Identifiers.h"
 #include "forms/FakeForm.h"
 #include "forms/NumberForm.h"
 #include "forms/TemplateForm.h"
@@ -104,8 +105,12 @@ TEST(CompoundForm, TheRuleDecidesItsLetterCase)
                                    ->GetText()),
                   fixed);
     }
-    const CToyLanguage toy({{.caseClass = TCaseMode::Explicit}});
-    EXPECT_INTERNAL_ERROR(Join(toy, toy.Form(u"a", u"cat"), toy.Form(u"b", u"cat")));
+    // Letter by letter, or a mode after the last, is the model's damage.
+    for (const int badClass : {3, 6}) {
+        const CToyLanguage toy({{.caseClass = static_cast<TCaseMode>(badClass)}});
+        EXPECT_CHECK_ERROR(Join(toy, toy.Form(u"a", u"cat"), toy.Form(u"b", u"cat")),
+                           ERR_LC_INVALID_MODEL_FILE);
+    }
 }
 
 TEST(CompoundForm, NestedPartsShowAsJunctionsEvenThroughWrappers)

@@ -58,7 +58,7 @@ std::map<int, TUnits> HandWrittenTables()
         {7, {32, 0,  1, 0, 9, 9,  0, 0x0800, 0, 0,  1, 0, 9, 9,  2, 0, 0, 0}},
         {8, {6, 0,  0,  1, 0x0102}},
         {11, {1, 0,  0, 0, 16, 0,  0, 0x0800, 0, 0,  1, 0, 0, 0,  2, 0, 0, 0,  2,  1, 2, 3, 4,  9,
-              4, 0, 0x100, 0,  0x6E92, 0x0025,  80, 0,  '-', 9}},
+              4, 0, 0x100, 0,  0x7292, 0x0025,  80, 0,  '-', 9}},
         {12, {2, 0,  '-', 'o'}},
         {13, {1, 0,  0, 0, 2, 0,  'c', 0}},
         {14, {1, 0,  0, 0x0800, 0, 0,  5, 6, 7, 0x0902}},
@@ -217,7 +217,7 @@ TEST(ModelFormat, CompositeRules)
               std::tuple(1, 2, 3, 4));
     EXPECT_EQ(std::tuple(rule.GetRequiredCaseClass(Left), rule.GetRequiredCaseClass(Right),
                          rule.GetCompoundCaseClass()),
-              std::tuple(1, 5, 3));
+              std::tuple(1, 5, 4));
     EXPECT_EQ(rule.GetHeadSide(), TCompoundHead::Right);
     EXPECT_EQ(rule.GetRequiredPartKind(Left), TRequiredPartKind::DictionaryWord);
     EXPECT_EQ(rule.GetRequiredPartKind(Right), TRequiredPartKind::Compound);
