@@ -2,6 +2,7 @@
 
 #include "forms/TemplateForm.h"
 #include "model/LanguageModel.h"
+#include "model/templates/TemplateTables.h"
 #include "model/templates/TemplatesList.h"
 #include "ulmar/Unicode.h"
 
@@ -17,12 +18,16 @@ size_t FindLongestAffixedPrefix(const CMorphologicalLanguageModel& model, const 
                                 std::u16string_view text)
 {
     const CGTemplatesList middleList(model, wordTemplate.middleListId);
-    Vexo::Assert(middleList.Size() == 1);
+    model.Check(middleList.Size() == 1);
     const std::u16string_view middleLetters = middleList[0];
+    const CGTemplatesList prefixes(model, wordTemplate.prefixListId);
     const CGTemplatesList suffixes(model, wordTemplate.suffixListId);
+    // Lists may be shared, so their sizes are bounded as those of the templates of paradigms are.
+    model.Check(int64_t{prefixes.Size()} * (suffixes.Size() + 1) <=
+                CTemplateTables::MaxComparisonsPerTemplateId);
 
     size_t longest = 0;
-    for (const std::u16string_view prefix : CGTemplatesList(model, wordTemplate.prefixListId)) {
+    for (const std::u16string_view prefix : prefixes) {
         if (!text.starts_with(prefix)) {
             continue;
         }

@@ -1,4 +1,5 @@
 #include "analysis/TemplateFormMorphoAnalyser.h"
+#include "base/Identifiers.h"
 #include "tests/analysis/AnalysedLanguage.h"
 #include "tests/support/CompiledDictionary.h"
 
@@ -88,6 +89,33 @@ TEST(WordTemplates, FlagsSelectThemAndEachValueGivesOneForm)
         EXPECT_EQ(TextsAndSources(english.Forms(word, flags)), expected) << ToUtf8(word);
     }
     EXPECT_THAT(AnalysePrefixes(english, u"1stx"), ElementsAre("1st/list", "1st/shape"));
+}
+
+TEST(WordTemplates, TooManyPrefixesTimesSuffixesAreDamage)
+{
+    // 511 prefixes of 512 suffixes cost 262,143 comparisons, just within bounds; 512 cost 262,656.
+    for (const int prefixCount : {511, 512}) {
+        const auto numbers = [](int count) {
+            std::vector<std::u16string> texts;
+            for (int number = 0; number < count; number++) {
+                const std::string digits = std::to_string(number);
+                texts.emplace_back(digits.begin(), digits.end());
+            }
+            return texts;
+        };
+        CModelWriter model = MakeGrammar(Languages::English);
+        model.AddWordTemplate({.name = u"t",
+                               .value = u"Noun",
+                               .prefixes = numbers(prefixCount),
+                               .middleLetters = u"a",
+                               .suffixes = numbers(512)});
+        const CAnalysedLanguage english(MakeFile(model, {{u"cat", Invariable}}));
+        if (prefixCount == 511) {
+            EXPECT_EQ(english.Forms(u"7aa12").Size(), 1);
+        } else {
+            EXPECT_CHECK_ERROR(english.Forms(u"7aa12"), ERR_LC_INVALID_MODEL_FILE);
+        }
+    }
 }
 
 } // namespace

@@ -32,7 +32,9 @@ void CGParadigmModel::Attach(const CModelHeader& header)
 
 CGParadigm CGParadigmModel::GetParadigm(int paradigmId) const
 {
-    Vexo::Assert(paradigmId != CStemAttributes::NoParadigm);
+    // Only the stem of a damaged dictionary asks for no paradigm here; it is as wrong as an id past the
+    // table.
+    languageModel.Check(paradigmId != CStemAttributes::NoParadigm);
     return {languageModel, paradigmId, paradigms};
 }
 
