@@ -80,7 +80,7 @@ bool HasUsualReading(const CMorphologicalLanguageModel& model, const CStemEnding
                      bool allowsMarks)
 {
     const CStemAttributes& stem = match.stem.attributes;
-    const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(stem.paradigmId);
+    const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(stem);
     if (paradigm.IsRuleRare(stem.ruleIndex)) {
         return false;
     }

@@ -23,16 +23,14 @@ int MultiplyCompact(int left, int right)
 
 CGRuleEntry CDictionaryForm::GetRule(const CMorphologicalLanguageModel& model) const
 {
-    return model.GetParadigmModel()
-        .GetParadigm(stem.attributes.paradigmId)
-        .GetRule(stem.attributes.ruleIndex);
+    return model.GetParadigmModel().GetParadigm(stem.attributes).GetRule(stem.attributes.ruleIndex);
 }
 
 bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, int position)
 {
     if (const CMorphologicalLanguageModel* const model = FindLanguageModel()) {
         const CGParadigmModel& paradigms = model->GetParadigmModel();
-        if (paradigms.GetParadigm(stem.attributes.paradigmId).IsRuleRare(stem.attributes.ruleIndex) ||
+        if (paradigms.GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex) ||
             paradigms.GetStemInflexions(stem.attributes.inflexionSetId)[position].IsRare()) {
             flags |= TVariantFlag::Rare;
         }

@@ -58,8 +58,8 @@ CDictionaryLexeme::CDictionaryLexeme(const CLanguageData& data, const CStem& ste
       variantFlags(variantFlags),
       analysisFlags(analysisFlags)
 {
-    Vexo::Assert(data.GetLanguageModel() != nullptr &&
-                 stem.attributes.paradigmId != CStemAttributes::NoParadigm);
+    Vexo::Assert(data.GetLanguageModel() != nullptr);
+    GetParadigmModel().GetParadigm(stem.attributes);
 }
 
 CDictionaryLexeme::CDictionaryLexeme(const CLanguageData& data, Vexo::CArray<CStem> allStems,

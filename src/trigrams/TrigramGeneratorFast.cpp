@@ -10,7 +10,7 @@ constexpr size_t MaxHeadLength = TrigramLength - 1;
 
 CWordBounds GetBounds(const CMorphologicalLanguageModel& model, const CStemAttributes& stem)
 {
-    const TGrammarMarks marks = model.GetParadigmModel().GetParadigmGrammarValue(stem.paradigmId).GetMarks() |
+    const TGrammarMarks marks = model.GetParadigmModel().GetParadigmGrammarValue(stem).GetMarks() |
                                 model.MakeGrammarValue(stem.grammarValue).GetMarks();
     return {.mayStart = !marks.Has(TGrammarMark::Second), .mayEnd = !marks.Has(TGrammarMark::First)};
 }

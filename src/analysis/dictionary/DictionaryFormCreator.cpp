@@ -29,7 +29,7 @@ public:
             return;
         }
         const CGParadigmModel& paradigms = model->GetParadigmModel();
-        CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes.paradigmId);
+        CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes);
         stemValue.Merge(stem.attributes.grammarValue);
         const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
         for (int position = 0; position < inflexions.Size(); position++) {

@@ -66,8 +66,7 @@ Vexo::CPtr<ILexeme> CLemmatizer::CreateLexeme(const CStem& stem, TVariantFlags v
 
 std::optional<CStem> CLemmatizer::ResolveReferenceStem(const CStem& stem) const
 {
-    const CGParadigm paradigm =
-        GetRequiredModel(data).GetParadigmModel().GetParadigm(stem.attributes.paradigmId);
+    const CGParadigm paradigm = GetRequiredModel(data).GetParadigmModel().GetParadigm(stem.attributes);
     CWordList lemmas;
     CGRulesList(paradigm).ReverseApply(stem.text, stem.attributes.ruleIndex, lemmas);
     if (!lemmas.IsValidIndex(stem.attributes.subIndex) || stem.dictionary == nullptr) {
@@ -86,7 +85,7 @@ bool CLemmatizer::HasOnlyMarkedInflexions(const CMorphologicalLanguageModel& mod
                                           int endingId)
 {
     const CGParadigmModel& paradigms = model.GetParadigmModel();
-    CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes.paradigmId);
+    CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes);
     stemValue.Merge(stem.attributes.grammarValue);
     const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
     for (int i = 0; i < inflexions.Size(); i++) {

@@ -234,7 +234,7 @@ bool CGRulesList::ReverseApply(std::u16string_view stem, int ruleIndex, CWordLis
 }
 
 CGParadigmFormIterator::CGParadigmFormIterator(const CGParadigmModel& paradigms, const CStem& stem)
-    : paradigm(paradigms.GetParadigm(stem.attributes.paradigmId)),
+    : paradigm(paradigms.GetParadigm(stem.attributes)),
       lexemeValue(paradigms.GetLanguageModel().MakeGrammarValue(
           paradigm.GetLemmaGrammarValue(stem.attributes.grammarValue))),
       ruleCount(paradigm.GetRuleCount())

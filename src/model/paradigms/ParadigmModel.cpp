@@ -32,15 +32,24 @@ void CGParadigmModel::Attach(const CModelHeader& header)
 
 CGParadigm CGParadigmModel::GetParadigm(int paradigmId) const
 {
-    // Only the stem of a damaged dictionary asks for no paradigm here; it is as wrong as an id past the
-    // table.
-    languageModel.Check(paradigmId != CStemAttributes::NoParadigm);
+    Vexo::Assert(paradigmId != CStemAttributes::NoParadigm);
     return {languageModel, paradigmId, paradigms};
 }
 
 CGrammarValue CGParadigmModel::GetParadigmGrammarValue(int paradigmId) const
 {
     return GetParadigm(paradigmId).GetGrammarValue();
+}
+
+CGParadigm CGParadigmModel::GetParadigm(const CStemAttributes& stem) const
+{
+    languageModel.Check(stem.paradigmId != CStemAttributes::NoParadigm);
+    return GetParadigm(stem.paradigmId);
+}
+
+CGrammarValue CGParadigmModel::GetParadigmGrammarValue(const CStemAttributes& stem) const
+{
+    return GetParadigm(stem).GetGrammarValue();
 }
 
 std::u16string_view CGParadigmModel::GetParadigmName(int paradigmId) const

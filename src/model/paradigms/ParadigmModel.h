@@ -9,6 +9,7 @@ namespace Morphology {
 
 class CGParadigm;
 class CMorphologicalLanguageModel;
+struct CStemAttributes;
 
 /// The endings that a stem takes, in order: one inflexion set. An immutable view into the model.
 class CStemInflexions {
@@ -66,6 +67,10 @@ public:
     int GetParadigmCount() const { return paradigms.Size(); }
     CGParadigm GetParadigm(int paradigmId) const;
     CGrammarValue GetParadigmGrammarValue(int paradigmId) const;
+    /// Those of a stem that a dictionary holds. Where there is a model, only a damaged file has a stem
+    /// without a paradigm, so that raises the model's error rather than an internal one.
+    CGParadigm GetParadigm(const CStemAttributes& stem) const;
+    CGrammarValue GetParadigmGrammarValue(const CStemAttributes& stem) const;
     std::u16string_view GetParadigmName(int paradigmId) const;
 
     CGRuleEntry GetRuleEntry(uint32_t index) const { return ruleEntries[index]; }

@@ -135,7 +135,7 @@ CCompositeCandidateList CDictionaryArcFinder::MakeCandidates(const CStemAttribut
         return {};
     }
     const CGParadigmModel& paradigms = model->GetParadigmModel();
-    CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(attributes.paradigmId);
+    CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(attributes);
     stemValue.Merge(attributes.grammarValue);
 
     CCompositeCandidateList::TBuffer values;
