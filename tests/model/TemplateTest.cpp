@@ -69,7 +69,12 @@ TEST(Template, SpecialAndBadIds)
     EXPECT_FALSE(model.MatchesTemplate(u"a", CTemplateWriter::NoWordTemplateId));
     EXPECT_INTERNAL_ERROR(model.MatchesTemplate(u"", CTemplateWriter::NoWordTemplateId));
     EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", InvalidTemplateId), ERR_LC_INVALID_MODEL_FILE);
-    EXPECT_INTERNAL_ERROR(model.MatchesTemplate(u"a", bench.GetParadigm().GetTemplateId()));
+    // The diacritic template "[" does not parse.
+    EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", bench.GetParadigm().GetTemplateId()),
+                       ERR_LC_INVALID_MODEL_FILE);
+    CWordList endings;
+    EXPECT_CHECK_ERROR(model.GetTemplates().GetEndings(bench.GetParadigm().GetTemplateId(), 1, endings),
+                       ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(CGTemplatesList(model, InvalidTemplatesListId), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", 100), ERR_LC_INVALID_MODEL_FILE);
     EXPECT_CHECK_ERROR(model.MatchesTemplate(u"a", FirstTemplateGroupId + 100), ERR_LC_INVALID_MODEL_FILE);

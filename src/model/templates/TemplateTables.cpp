@@ -36,12 +36,13 @@ void AddListedEndings(const CGTemplatesList& list, size_t length, CWordList& end
     }
 }
 
+/// A template that does not parse is the model's damage.
 void AddSpeltEndings(std::u16string_view diacriticTemplate, size_t length, CWordList& endings,
-                     CWorkBudget& budget)
+                     const CByteView& model, CWorkBudget& budget)
 {
     CWordList tails;
-    Vexo::Assert(CDiacriticTemplateParser::Parse(diacriticTemplate, tails, budget) ==
-                 TDiacriticResult::Success);
+    model.Check(CDiacriticTemplateParser::Parse(diacriticTemplate, tails, budget) ==
+                TDiacriticResult::Success);
     for (const std::u16string_view tail : tails) {
         if (tail.size() >= length && !endings.Has(tail.substr(tail.size() - length))) {
             endings.Append(tail.substr(tail.size() - length));
@@ -125,7 +126,7 @@ void CTemplateTables::GetEndings(uint16_t templateId, int length, CWordList& end
     CWorkBudget budget(lists);
     AnyTemplate(templateId, [&](CTemplateRecord record) {
         if (const auto diacriticTemplate = FindDiacriticTemplate(record)) {
-            AddSpeltEndings(*diacriticTemplate, length, endings, budget);
+            AddSpeltEndings(*diacriticTemplate, length, endings, lists, budget);
         } else {
             AddListedEndings(GetList(record.secondListId), length, endings, budget);
         }
@@ -180,7 +181,7 @@ bool CTemplateTables::MatchesWholeWord(std::u16string_view word, CTemplateRecord
 {
     if (const auto diacriticTemplate = FindDiacriticTemplate(record)) {
         const TDiacriticResult result = CDiacriticTemplateParser::Matches(*diacriticTemplate, word);
-        Vexo::Assert(result != TDiacriticResult::SyntaxError);
+        lists.Check(result != TDiacriticResult::SyntaxError);
         if (result == TDiacriticResult::Success) {
             return true;
         }
