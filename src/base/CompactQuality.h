@@ -12,7 +12,7 @@ inline constexpr int CompactUnitsPerLogQuality = 1024;
 inline constexpr int MinCompactQuality = -32768;
 /// The floor of log weights that are sums of compact qualities.
 inline constexpr int MinCompactLogWeight = -10000 * CompactUnitsPerLogQuality;
-/// Its mirror, which only a damaged file reaches: a few such weights still add up within an `int`.
+/// Its mirror, far above any real sum: a few such weights still add up within an `int`.
 inline constexpr int MaxCompactLogWeight = -MinCompactLogWeight;
 
 /// Rounds half away from zero and saturates at the limits of `int`. NaN gives `MinCompactQuality`.

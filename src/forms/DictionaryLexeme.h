@@ -63,7 +63,7 @@ private:
 
     const CGParadigmModel& GetParadigmModel() const;
     CStemInflexions GetInflexions(const CStem& stem) const;
-    /// Those of the current stem.
+    /// `inflexions` are those of the current stem.
     CInflexion GetLemmaInflexion(const CStemInflexions& inflexions) const;
     CGrammarValue GetStemGrammarValue(const CStem& stem) const;
     TVariantFlags GetStemFlags(const CStem& stem) const;

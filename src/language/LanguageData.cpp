@@ -27,6 +27,33 @@ void AddRootLetterVariants(Vexo::CUnicodeSet& set, const CIndexTree& tree, const
     }
 }
 
+/// Lists may be shared, so a damaged model could make gathering the letters of its word templates take hours.
+constexpr int64_t MaxGatheringSteps = 1 << 22;
+
+/// Raises the model's error when reading every list of every word template would take more steps than
+/// `MaxGatheringSteps`: one for each string, and one for each of its letters.
+void CheckGatheringCost(const CMorphologicalLanguageModel& model)
+{
+    const CTemplateTables& lists = model.GetTemplates();
+    int64_t steps = 0;
+    const auto count = [&](uint16_t listId) {
+        const CGTemplatesList list = lists.GetList(listId);
+        steps += list.Size();
+        model.Check(steps <= MaxGatheringSteps);
+        for (const std::u16string_view text : list) {
+            steps += std::ssize(text);
+        }
+        model.Check(steps <= MaxGatheringSteps);
+    };
+    for (const CWordTemplate wordTemplate : model.GetWordTemplates()) {
+        if (!wordTemplate.IsWholeWord()) {
+            count(wordTemplate.prefixListId);
+            count(wordTemplate.middleListId);
+        }
+        count(wordTemplate.suffixListId);
+    }
+}
+
 void AddFirstLetters(Vexo::CUnicodeSet& set, const CWordTemplate& wordTemplate, const CTemplateTables& lists)
 {
     const bool beginsBeforeSuffix =
@@ -39,6 +66,7 @@ void AddFirstLetters(Vexo::CUnicodeSet& set, const CWordTemplate& wordTemplate, 
 
 Vexo::CUnicodeSet CollectTemplateLetters(const CMorphologicalLanguageModel& model)
 {
+    CheckGatheringCost(model);
     Vexo::CUnicodeSet set;
     const CTemplateTables& lists = model.GetTemplates();
     for (const CWordTemplate wordTemplate : model.GetWordTemplates()) {
@@ -241,6 +269,7 @@ void CLanguageData::CollectWordLetters()
         AddRootLetterVariants(wordLetters, *GetWordFormIndex(), letters);
     }
     if (model != nullptr) {
+        CheckGatheringCost(*model);
         for (const CWordTemplate wordTemplate : model->GetWordTemplates()) {
             AddFirstLetters(wordLetters, wordTemplate, model->GetTemplates());
         }

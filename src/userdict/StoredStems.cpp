@@ -11,7 +11,8 @@ namespace Morphology {
 bool IsStemOfModel(const CStemAttributes& attributes, const CMorphologicalLanguageModel& model)
 {
     const CGParadigmModel& paradigms = model.GetParadigmModel();
-    if (attributes.paradigmId >= paradigms.GetParadigmCount()) {
+    if (attributes.paradigmId == CStemAttributes::NoParadigm ||
+        attributes.paradigmId >= paradigms.GetParadigmCount()) {
         return false;
     }
     const CGParadigm paradigm = paradigms.GetParadigm(attributes.paradigmId);

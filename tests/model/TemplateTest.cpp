@@ -83,8 +83,9 @@ TEST(Template, SpecialAndBadIds)
 
 TEST(Template, AGroupThatRepeatsALongListTooOftenIsDamage)
 {
-    // Each copy of the template costs 1,025 comparisons: 255 copies are within bounds, 256 are not.
-    for (const int copies : {255, 256}) {
+    // Each copy of the template costs 2,049 comparisons, 1,024 suffixes and 1,025 more for its one prefix: 127
+    // copies are within bounds, 128 are not.
+    for (const int copies : {127, 128}) {
         const CRuleBench bench({}, Languages::English, [copies](CTemplateWriter& templates) {
             CTemplateWriter::TStrings suffixes;
             for (int index = 0; index < 1024; index++) {
@@ -96,7 +97,7 @@ TEST(Template, AGroupThatRepeatsALongListTooOftenIsDamage)
         });
         const CMorphologicalLanguageModel& model = bench.GetModel();
         const uint16_t id = bench.GetParadigm().GetTemplateId();
-        if (copies == 255) {
+        if (copies == 127) {
             EXPECT_TRUE(model.MatchesTemplate(u"ax1023", id));
             EXPECT_FALSE(model.MatchesTemplate(u"ax", id));
         } else {

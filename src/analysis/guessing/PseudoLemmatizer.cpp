@@ -54,6 +54,7 @@ int16_t ToStoredQuality(int quality)
 
 CGParadigm GetGuessedParadigm(const CMorphologicalLanguageModel& model, int paradigmId)
 {
+    model.Check(paradigmId != CStemAttributes::NoParadigm);
     const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(paradigmId);
     // Only the paradigms that may be guessed have such an attribute; the guessing tables name no others.
     model.Check(paradigm.GetAttribute() >= MinGuessedParadigmAttribute);

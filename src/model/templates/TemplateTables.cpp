@@ -90,8 +90,14 @@ bool CTemplateTables::AnyTemplate(uint16_t templateId, TPredicate predicate) con
 
 int64_t CTemplateTables::CountComparisons(CTemplateRecord record) const
 {
+    // Each operation walks the second list once; matching affixes walks it again for each prefix.
     const int64_t count = GetList(record.secondListId).Size();
-    return record.IsWholeWord() ? count : GetList(record.firstListId).Size() * (count + 1);
+    if (!record.IsWholeWord()) {
+        return count + GetList(record.firstListId).Size() * (count + 1);
+    }
+    // A diacritic template is read a letter at a time.
+    const auto diacriticTemplate = FindDiacriticTemplate(record);
+    return count + (diacriticTemplate ? std::ssize(*diacriticTemplate) : 0);
 }
 
 CGTemplatesList CTemplateTables::GetList(uint16_t listId) const

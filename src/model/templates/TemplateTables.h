@@ -14,7 +14,7 @@ using TDiacriticTemplates = Vexo::CFastArray<std::u16string_view, 8>;
 /// The templates of a model, which tell without a dictionary whether a word has a shape. A template id names
 /// any word, one template or a group; `InvalidTemplateId` raises the model's error.
 ///
-/// Lists may be shared, so a small model can name a template whose matching would take years; a template id
+/// Lists may be shared, so a small model can name a template whose matching would take hours; a template id
 /// that may cost more than `MaxComparisonsPerTemplateId` comparisons of a string with a word raises the
 /// model's error instead, whatever the word.
 ///
@@ -56,7 +56,8 @@ private:
 
     template<class TPredicate>
     bool AnyTemplate(uint16_t templateId, TPredicate predicate) const;
-    /// At most, for any word and any one of the operations.
+    /// At most, for any word and any one of the operations. A diacritic template counts a comparison a
+    /// letter.
     int64_t CountComparisons(CTemplateRecord record) const;
     bool MatchesSome(std::u16string_view word, uint16_t templateId) const;
     bool MatchesAffixes(std::u16string_view word, CTemplateRecord record) const;
