@@ -68,6 +68,9 @@ TCandidates GuessCandidates(const CPreparedWord& word)
 Vexo::CPtr<CDictionaryLexeme> CreateInvariableLexeme(const CPreparedWord& word, TCaseMode caseMode)
 {
     const CMorphologicalLanguageModel& model = GetRequiredModel(word.GetLanguageData());
+    if (model.GetUserWordParadigmId() == CStemAttributes::NoParadigm) {
+        return nullptr;
+    }
     const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(model.GetUserWordParadigmId());
 
     // A mask has no room for the capitals at the far end of an overlong word.

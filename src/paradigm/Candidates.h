@@ -11,8 +11,8 @@ namespace Morphology {
 /// A new lexeme for each paradigm that the word may be guessed to follow.
 TCandidates GuessCandidates(const CPreparedWord& word);
 
-/// The word in the paradigm of words that never change, which the model must have. Null when its rules
-/// refuse the word.
+/// The word in the paradigm of words that never change. Null when the model has no such paradigm or its
+/// rules refuse the word.
 Vexo::CPtr<CDictionaryLexeme> CreateInvariableLexeme(const CPreparedWord& word, TCaseMode caseMode);
 
 /// As a host sees it. `Explicit` leaves the letters as they were written.

@@ -126,7 +126,10 @@ void AddLexemeOfLemmaForm(const CDictionaryForm& form, const CLanguageData& data
 TRejectionReason GenerateUserWordStems(const CStem& word, const CMorphologicalLanguageModel& model,
                                        Vexo::CArray<CStem>& stems)
 {
-    Vexo::Assert(model.GetUserWordParadigmId() != CStemAttributes::NoParadigm);
+    // A model may have no paradigm for user words, and then it takes none.
+    if (model.GetUserWordParadigmId() == CStemAttributes::NoParadigm) {
+        return TRejectionReason::Unusable;
+    }
     const CGParadigm paradigm = model.GetParadigmModel().GetParadigm(model.GetUserWordParadigmId());
     try {
         if (word.text.IsEmpty() || !paradigm.GenerateForms(word.text, word.attributes, nullptr, stems)) {

@@ -180,6 +180,20 @@ TEST_F(CEditTest, WordsThatCannotBeStoredAreReportedAndTheOthersKept)
     EXPECT_EQ(ListWords(*language), TWordSet{longest});
 }
 
+TEST_F(CEditTest, AModelWithoutAParadigmForUserWordsTakesNone)
+{
+    TestKit::CCompilerOptions options;
+    options.extendModel = [](TestKit::CModelWriter& model) {
+        model.SetUserWordParadigm(CStemAttributes::NoParadigm);
+    };
+    dataPath =
+        TestKit::WriteLanguage(folder.Path(), languageId, {{u"cat", u"cat", u"PartOfSpeech=Noun"}}, options);
+    CRejections rejections;
+    Open()->AddWords(*WordsOf({"blorf"}), TConversionOption::AsWritten, &rejections);
+    EXPECT_THAT(rejections.reasons, ElementsAre(TRejectionReason::Unusable));
+    EXPECT_EQ(ListWords(*Open()), TWordSet{});
+}
+
 TEST_F(CEditTest, InflectedUserWordsAreSavedWholeAndRemovedWithAllTheirStems)
 {
     UseLanguageWithInflectedUserWords();
