@@ -83,8 +83,8 @@ TEST(Template, SpecialAndBadIds)
 
 TEST(Template, AGroupThatRepeatsALongListTooOftenIsDamage)
 {
-    // Each copy of the template costs 2,049 comparisons, 1,024 suffixes and 1,025 more for its one prefix: 127
-    // copies are within bounds, 128 are not.
+    // Each copy of the template costs 2,049 comparisons, 1,024 suffixes and 1,025 more for its one prefix:
+    // 127 copies are within bounds, 128 are not.
     for (const int copies : {127, 128}) {
         const CRuleBench bench({}, Languages::English, [copies](CTemplateWriter& templates) {
             CTemplateWriter::TStrings suffixes;
