@@ -86,7 +86,7 @@ Vexo::CUnicodeString GetAttributeText(const CGrammarValue& value, const TCandida
     const CGrammarValue common = GetCommonValue(candidates);
     Vexo::CUnicodeString text;
     for (int category = 0; category < value.GetCategoryCount(); category++) {
-        if (const int index = value.GetCategoryValue(category); index != common.GetCategoryValue(category)) {
+        if (const int index = value.GetNamedValue(category); index != common.GetCategoryValue(category)) {
             AppendToList(text, value.GetModel().GetValueDisplayName(category, index));
         }
     }
