@@ -59,6 +59,7 @@ CDictionaryLexeme::CDictionaryLexeme(const CLanguageData& data, const CStem& ste
       analysisFlags(analysisFlags)
 {
     Vexo::Assert(data.GetLanguageModel() != nullptr);
+    // Raises the model's error at once for a stem of a damaged file that names no paradigm.
     GetParadigmModel().GetParadigm(stem.attributes);
 }
 
