@@ -26,7 +26,10 @@ public:
 private:
     /// What a word costs besides its letters.
     static constexpr int64_t LettersPerWord = 32;
-    static constexpr int64_t MaxLetters = 1 << 20;
+    // The heaviest rules of the languages that write vowels as marks give back a lost vowel, or none, in each
+    // of four cells: 9^4 variants, each taken through a score of steps of a word of up to 80 letters, some 16
+    // million letters in all. The bound leaves four times that.
+    static constexpr int64_t MaxLetters = int64_t{1} << 26;
 
     const CByteView& model;
     int64_t lettersLeft = MaxLetters;
