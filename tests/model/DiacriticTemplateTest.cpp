@@ -51,6 +51,23 @@ TEST(DiacriticTemplate, MatchesWordsOfItsShape)
     }
 }
 
+TEST(DiacriticTemplate, NoPlaceholderStandsForAnAlefAHamzaCarrierTehMarbutaOrAWeakLetter)
+{
+    constexpr std::u16string_view nonRootLetters =
+        u"\u0622\u0623\u0624\u0625\u0626\u0627\u0629\u0648\u0649\u064A";
+    for (char16_t letter = 0x0621; letter <= 0x064A; letter++) {
+        const std::u16string first = {letter, u'T'};
+        const std::u16string last = {u'K', letter};
+        const bool isRootLetter = nonRootLetters.find(letter) == std::u16string_view::npos;
+        EXPECT_EQ(CDiacriticTemplateParser::Matches(u"a b", first), isRootLetter ? Success : Mismatch)
+            << std::hex << int{letter};
+        // Hamza may stand for any root letter but the last.
+        EXPECT_EQ(CDiacriticTemplateParser::Matches(u"a b", last),
+                  isRootLetter && letter != 0x0621 ? Success : Mismatch)
+            << std::hex << int{letter};
+    }
+}
+
 /// The spellings, then each free length after a plus sign; "error" when they cannot be built.
 std::string Transform(std::u16string_view word, std::u16string_view from, std::u16string_view to,
                       TSpellings wanted)
