@@ -191,6 +191,35 @@ TEST(GrammarValue, ChangesMoveAValueToItsNewTypeFirst)
     }
 }
 
+TEST(GrammarValue, ANewTypeKeepsTheValuesThatItsRowHasWhereverItLaysThemOut)
+{
+    // Number is the first field of a participle and the second of a finite verb.
+    TestKit::CGrammarWriter writer;
+    writer.AddCategory(u"Number", {u"Singular", u"Plural", u"Dual"});
+    writer.AddCategory(u"Case", {u"Nominative", u"Genitive", u"Vocative"});
+    writer.AddCategory(u"Tense", {u"Present", u"Past"});
+    writer.AddType(u"Verb", {u"Tense", u"Number"}, TestKit::TFieldPlacement::Packed);
+    writer.AddType(u"Verb Participle", {u"Number", u"Case"}, TestKit::TFieldPlacement::Packed);
+    const CBuiltGrammar grammar(writer);
+    const std::tuple<std::u16string_view, std::vector<CGrammarChange>, Vexo::CUnicodeString> cases[] = {
+        {u"Verb Past Plural", {{GrammaticalTypeCategory, 1}}, u"Verb Participle Plural"},
+        {u"Verb Past Dual", {{GrammaticalTypeCategory, 1}, {Case, 1}}, u"Verb Participle Dual Nominative"},
+        {u"Verb Participle Dual Genitive", {{GrammaticalTypeCategory, 0}}, u"Verb Dual"},
+        {u"Verb Participle Plural Vocative", {{GrammaticalTypeCategory, 0}, {Tense, 2}}, u"Verb Plural Past"},
+        // Only a first change of type moves the value; a later one sets the type bits and reads the old
+        // fields anew.
+        {u"Verb Past Plural",
+         {{Number, 3}, {GrammaticalTypeCategory, 1}},
+         u"Verb Participle Plural Vocative"},
+    };
+    for (const auto& [before, changes, after] : cases) {
+        const TBytes list = EncodeCountedList(changes);
+        CGrammarValue value = grammar.Value(before);
+        value.ApplyChanges(ReadCountedList<CGrammarChange>(MakeModelView(list)));
+        EXPECT_EQ(value.GetText(), after) << Vexo::ToUtf8(before);
+    }
+}
+
 TEST(GrammarValue, MarkedAndOpenCategoriesGiveWayToDefaults)
 {
     const CBuiltGrammar grammar(SampleGrammar());

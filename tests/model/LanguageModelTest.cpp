@@ -158,6 +158,27 @@ TEST(LanguageModel, KnowsItsFunctionWordsAndInvariableWords)
     EXPECT_NE(model->GetIdentity(), CBuiltModel(CModelWriter(Ulmar::Languages::English))->GetIdentity());
 }
 
+TEST(LanguageModel, ArticlesConjunctionsParticlesAndAdpositionsAreFunctionWords)
+{
+    CModelWriter writer(Ulmar::Languages::English);
+    const std::u16string_view functionWordClasses[] = {u"Particle", u"Postposition", u"Conjunction",
+                                                       u"Article", u"Preposition"};
+    for (const std::u16string_view name : {u"Noun", u"Adverb", u"Interjection", u"Particles", u"Pronoun"}) {
+        writer.Grammar().AddType(name);
+    }
+    for (const std::u16string_view name : functionWordClasses) {
+        writer.Grammar().AddType(name);
+    }
+    const CBuiltModel model(writer);
+    std::vector<int> expected;
+    for (const std::u16string_view name : functionWordClasses) {
+        expected.push_back(writer.Value(name).GetPartOfSpeech());
+    }
+    const std::span<const int> functionWords = model->GetFunctionWordPartsOfSpeech();
+    EXPECT_THAT(std::vector(functionWords.begin(), functionWords.end()),
+                testing::UnorderedElementsAreArray(expected));
+}
+
 TEST(CompositeRule, ChecksOnlyTheHeadAgainstTheValueOfTheRule)
 {
     using enum TCompoundSide;
