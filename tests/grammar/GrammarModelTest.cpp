@@ -28,6 +28,17 @@ TEST(GrammarModel, FindsCategoriesAndGrammemesByNameAndById)
     EXPECT_INTERNAL_ERROR(model.GetValueName(Tense, 3));
 }
 
+TEST(GrammarModel, OfTwoCategoriesOfOneNameFindsTheLater)
+{
+    CGrammarWriter writer;
+    writer.AddCategory(u"Aspect", {u"Perfective"});
+    writer.AddCategory(u"Mood", {u"Indicative"});
+    writer.AddCategory(u"Aspect", {u"Imperfective"});
+    const CBuiltGrammar grammar(writer);
+    EXPECT_EQ(grammar.model.FindCategory(u"Aspect"), 4);
+    EXPECT_EQ(grammar.model.FindCategory(u"Mood"), 3);
+}
+
 TEST(GrammarModel, TellsWhichTypesExistAndWhatTheyHave)
 {
     const CBuiltGrammar grammar(SampleGrammar());
