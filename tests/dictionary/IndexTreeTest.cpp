@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <set>
 
 namespace Morphology {
@@ -89,6 +90,31 @@ TEST(IndexTree, EachEncodingHasTheseBytes)
         EXPECT_EQ(CompileTree(contents), bytes);
         EXPECT_EQ(ReadContents(CIndexTree(DictionaryBytes(bytes))), contents);
     }
+}
+
+TEST(IndexTree, AChildThatCostsAsMuchWholeAsSpreadIntoPairsIsSpread)
+{
+    // Under "p" stand "a", with one child too wide for a suffix list, which pairs spread, and "c", with five
+    // leaves: whole it costs its 32 bytes and a pair, spread its five pairs.
+    TTreeContents contents;
+    for (char16_t letter = 0x100; letter < 0x100 + 300; letter++) {
+        contents[std::u16string(u"pab") + letter] = {1};
+    }
+    for (const char16_t letter : std::u16string_view(u"defgh")) {
+        contents[std::u16string(u"pc") + letter] = {2};
+    }
+    const TestKit::TBytes bytes = CompileTree(contents);
+    const auto read = [&](size_t offset, size_t size) {
+        uint32_t value = 0;
+        std::memcpy(&value, bytes.data() + offset, size);
+        return value;
+    };
+    constexpr size_t RootLinkOffset = 12;
+    const uint32_t nodeStreamOffset = read(0, sizeof(uint32_t));
+    const uint32_t header = read(nodeStreamOffset + read(RootLinkOffset, sizeof(uint32_t)), sizeof(uint16_t));
+    constexpr uint32_t PairNode = 2;
+    EXPECT_EQ(header, (1 + 5) * 4 + PairNode) << "one pair for the spread child of a, five for those of c";
+    EXPECT_EQ(ReadContents(CIndexTree(DictionaryBytes(bytes))), contents);
 }
 
 TEST(IndexTree, WalkAndExactSearchGiveBackRandomKeys)
