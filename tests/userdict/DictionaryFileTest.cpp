@@ -72,6 +72,35 @@ TEST_F(CDictionaryFileTest, ACompiledFileHasThisHeader)
     EXPECT_EQ(bytes.substr(28, 228), "\1\0\0\0"s + DigestOfAb() + std::string(204, '\0'));
 }
 
+TEST_F(CDictionaryFileTest, ACompiledFileOfAnotherVersionIsDamage)
+{
+    Build({"ab"}, TUserDictionaryForm::Compiled);
+    EXPECT_EQ(ListWords(*Open()), TWordSet{"ab"});
+    std::string bytes = ReadFile();
+    bytes[4] = 0;
+    WriteFile(bytes);
+    EXPECT_CHECK_ERROR(ListWords(*Open()), ERR_LC_INVALID_DICTIONARY_FILE);
+}
+
+TEST_F(CDictionaryFileTest, AnArchiveStartsAgainAtItsFirstWord)
+{
+    Build({"ab", "cd", "ef"});
+    Vexo::CFile file(path, Vexo::TFileMode::Read);
+    CExtDictionaryArchive archive(file);
+    const auto next = [&] {
+        CUserWord word;
+        return archive.GetNext(word) ? Vexo::ToUtf8(word.word) : "end";
+    };
+    EXPECT_EQ(next(), "ab");
+    EXPECT_EQ(next(), "cd");
+    archive.Reset();
+    std::string words;
+    for (int i = 0; i < 4; i++) {
+        words += next() + " ";
+    }
+    EXPECT_EQ(words, "ab cd ef end ");
+}
+
 TEST_F(CDictionaryFileTest, FilesAreToldApartByTheirFirstBytes)
 {
     using enum TDictionaryFileKind;
