@@ -1,6 +1,6 @@
 #include "analysis/TemplateFormMorphoAnalyser.h"
 #include "base/Identifiers.h"
-#include "tests/analysis/AnalysedLanguage.h"
+#include "tests/analysis/CompoundLanguage.h"
 #include "tests/support/CompiledDictionary.h"
 
 namespace Morphology::AnalysisTest {
@@ -89,6 +89,16 @@ TEST(WordTemplates, FlagsSelectThemAndEachValueGivesOneForm)
         EXPECT_EQ(TextsAndSources(english.Forms(word, flags)), expected) << ToUtf8(word);
     }
     EXPECT_THAT(AnalysePrefixes(english, u"1stx"), ElementsAre("1st/list", "1st/shape"));
+}
+
+TEST(WordTemplates, ATemplateFormEndsAnAnalysisThatStopsAtTheFirstSuccess)
+{
+    CModelWriter model = MakeModel({NounPair});
+    model.AddWordTemplate({.name = u"shape", .value = u"Noun", .prefixes = {u""}, .middleLetters = u"act"});
+    const CCompoundLanguage english(MakeFile(model, {{u"cat", Cat}}));
+    EXPECT_THAT(Bracket(english.Forms(u"catcat")),
+                testing::AllOf(testing::Contains("catcat"), testing::Contains("cat+cat")));
+    EXPECT_THAT(Bracket(english.Forms(u"catcat", StopAtFirstSuccess)), ElementsAre("catcat"));
 }
 
 TEST(WordTemplates, TooManyPrefixesTimesSuffixesAreDamage)
