@@ -21,8 +21,11 @@ TTexts Correct(const CAnalysedLanguage& language, std::u16string_view text)
 TEST(Misprints, AreCorrectedFromBothEndsInTheCaseOfTheWord)
 {
     const CModelWriter model = MakeModel();
-    CLanguageFileWriter file = MakeFile(model, {{u"photo", Cat}, {u"city", City}, {u"cat", Cat}});
+    CLanguageFileWriter file =
+        MakeFile(model, {{u"photo", Cat}, {u"fota", Cat}, {u"city", City}, {u"cat", Cat}});
     file.AddMisprint(u"f", {.tailStart = 1, .replacement = u"ph"});
+    // Only a forward correction may go unanalysed.
+    file.AddMisprint(u"o", {.tailStart = 1, .isWholeWord = true, .isForward = false, .replacement = u"a"});
     file.AddMisprint(u"sy", {.lastKeptLetter = 0, .tailStart = 2, .isForward = false, .replacement = u"ei"});
     file.AddMisprint(u"teh", {.tailStart = 3, .isWholeWord = true, .replacement = u"the"});
     file.AddMisprint(u"kat", {.tailStart = 1, .isWholeWord = true, .replacement = u"c"});
@@ -41,7 +44,8 @@ TEST(Misprints, AreCorrectedFromBothEndsInTheCaseOfTheWord)
 
     const std::pair<std::u16string_view, TTexts> cases[] = {
         {u"fotos", {"photos"}},
-        {u"Foto", {"Photo"}},
+        // The forward pass comes first.
+        {u"Foto", {"Photo", "Fota"}},
         {u"CITYS", {"CITIES"}},
         {u"fish", {}},
         {u"teh", {"the"}},
