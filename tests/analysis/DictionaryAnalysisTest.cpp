@@ -308,6 +308,27 @@ TEST(Lemmatizer, AChangedStemLeadsToTheLemmaOfItsOwnCase)
     }
 }
 
+TEST(Lemmatizer, AChangedStemLeadsToTheLemmaOfItsOwnGrammarValue)
+{
+    const CModelWriter model = MakeModel();
+    CLanguageFileWriter file = MakeFile(model);
+    CStemAttributes name = TestKit::OrdinaryStemAttributes();
+    name.grammarValue = model.Value(u"Name");
+    for (const CStemAttributes& attributes : {name, TestKit::OrdinaryStemAttributes()}) {
+        Vexo::CArray<CStem> stems;
+        file.GetModel().GetParadigmModel().GetParadigm(Man).GenerateForms(u"man", attributes, nullptr, stems);
+        for (const CStem& stem : stems) {
+            file.AddStem(stem);
+        }
+    }
+    const CAnalysedLanguage english(file);
+    std::multiset<std::string> values;
+    for (const auto& lexeme : english.Lexemes(u"men")) {
+        values.insert(ToUtf8(Names(*lexeme->GetGrammarValue())));
+    }
+    EXPECT_THAT(values, ElementsAre("Noun", "Noun Name"));
+}
+
 TEST(Lemmatizer, LexemesWithAGrammarValueAreFoundByTheirLemmaAlone)
 {
     const CModelWriter model = MakeModel();
