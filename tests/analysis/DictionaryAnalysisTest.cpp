@@ -126,6 +126,17 @@ TEST(DictionaryAnalysis, FindsTheBeginningsThatATableLists)
     }
 }
 
+TEST(DictionaryAnalysis, KoreanBeginningsAreCountedInSyllables)
+{
+    // "책" with its plural ending "들", then "사과".
+    const CAnalysedLanguage korean(
+        MakeFile(MakeNounModel(Languages::Korean, u"\u1103\u1173\u11AF"), {{u"책", Cat}, {u"사과", Cat}}));
+    const CPreparedWord word = korean.Word(u"책들사과", NoCompounds);
+    Vexo::CArray<int> lengths;
+    CDictionaryFormMorphoAnalyser(word, {}).FindDictionaryPrefixes(lengths);
+    EXPECT_THAT(lengths, ElementsAre(1, 2));
+}
+
 TEST(DictionaryAnalysis, TellsWhetherTheWordCanGoOn)
 {
     const CAnalysedLanguage english(
