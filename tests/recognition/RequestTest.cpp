@@ -255,6 +255,37 @@ TEST_F(CRequestTest, WordsOfTwoLanguagesJoinInCasesThatGoTogether)
     EXPECT_THAT(Match({u"zip-zip"}).Lines(), ElementsAre("0 zip-zip +3"));
 }
 
+TEST_F(CRequestTest, AWordOfTwoLanguagesHasTheMeanWeightAndAThirdOfTheLesserConfidence)
+{
+    const auto confident = [](int confidence) {
+        CCompilerOptions options;
+        options.adjustLexeme = [=](std::u16string_view, CStemAttributes& stem) {
+            stem.confidence = confidence;
+        };
+        return options;
+    };
+    AddLanguage(English, {u"cat", u"dog"}, confident(70));
+    AddLanguage(Dutch, {u"huis"}, confident(200));
+    AddLanguage(Italian, {u"cane"}, confident(100));
+    const auto weightOf = [&](int language, std::u16string_view word) {
+        TFormArray forms;
+        languages[language].processor->Analyse(word, TAnalysisFlag::OneFormPerStem, forms);
+        EXPECT_EQ(forms.Size(), 1) << Vexo::ToUtf8(word);
+        double weight = 0;
+        for (int i = 0; i < forms[0]->GetVariantCount(); i++) {
+            weight += forms[0]->GetVariantWeight(i);
+        }
+        return weight;
+    };
+    const CResults catHouse = Check({u"cat-huis"});
+    ASSERT_THAT(catHouse.Lines(), ElementsAre("0 cat-huis +3"));
+    EXPECT_EQ(catHouse[0].confidence, 70 / 3);
+    EXPECT_DOUBLE_EQ(catHouse[0].weight, (weightOf(0, u"cat") + weightOf(1, u"huis")) / 2);
+    const CResults houseDog = Check({u"huis-cane"});
+    ASSERT_THAT(houseDog.Lines(), ElementsAre("0 huis-cane +4"));
+    EXPECT_EQ(houseDog[0].confidence, 30);
+}
+
 TEST_F(CRequestTest, AnAccentMarkJoinsPartsAsAnApostrophe)
 {
     AddLanguage(French, {u"l", u"eau"},
