@@ -210,6 +210,14 @@ TEST_F(CRequestTest, ArabicWordsMayHaveVowelMarksAndLackHamzaOrDots)
     EXPECT_THAT(Match({u"\u0627\u064E\u0628\u0649"}).Lines(), ElementsAre("0 \u0627\u064E\u0628\u0649"));
 }
 
+TEST_F(CRequestTest, ArabicVowelMarksAreLeftOutOfTheAnalysis)
+{
+    // kataba, with its vowels, and without.
+    AddLanguage(Arabic, {u"\u0643\u062A\u0628"});
+    EXPECT_THAT(Check({u"\u0643\u064E\u062A\u064E\u0628"}).Lines(),
+                ElementsAre("0 \u0643\u064E\u062A\u064E\u0628"));
+}
+
 TEST_F(CRequestTest, AnExtraWordVouchesForItsSourceInTheCaseOfItsProgram)
 {
     CCompilerOptions options = WithModel([](CModelWriter& model) {
