@@ -116,6 +116,15 @@ TEST_F(CRequestTest, SpellingsShareAWeightAndEqualResultsMerge)
     EXPECT_THAT(Check({u"paris"}, AcceptLowerCase).Lines(), ElementsAre("0 paris"));
 }
 
+TEST_F(CRequestTest, ACapitalisedWordAndANameOfOneSpellingAreTwoResults)
+{
+    AddLanguage(English, {u"bill", u"Bill"});
+    const CResults results = Check({u"Bill"});
+    ASSERT_THAT(results.Lines(), ElementsAre("0 Bill", "0 Bill"));
+    EXPECT_NE(results[0].variantFlags.Has(TVariantFlag::FirstLetterUpper),
+              results[1].variantFlags.Has(TVariantFlag::FirstLetterUpper));
+}
+
 TEST_F(CRequestTest, ASuccessInOneLanguageDoesNotStopTheAnalysisInTheNext)
 {
     AddLanguage(English, {u"cat-dog"});
