@@ -201,6 +201,17 @@ TEST(Machine, OptionsSeparatorsAndSymbols)
     EXPECT_CHECK_ERROR(language->CreateMachine(Tag, RequireUserLanguage), ERR_LC_CANT_CREATE_MACHINE);
 }
 
+TEST(Machine, AnApostropheSeparatesWordsWhereTheLanguageSpellsWithIt)
+{
+    TestKit::CLexicon withApostrophe = Nouns;
+    withApostrophe.Add({u"o'clock", u"o'clock", Singular});
+    const CTestLanguage spelt(English, withApostrophe);
+    const CTestLanguage unspelt(English, Nouns);
+    EXPECT_TRUE(Accepts(*spelt->CreateMachine(Tag, CheckParadigms), u"cat'city"));
+    EXPECT_TRUE(Accepts(*spelt->CreateMachine(Tag, CheckParadigms), u"o'clock"));
+    EXPECT_FALSE(Accepts(*unspelt->CreateMachine(Tag, CheckParadigms), u"cat'city"));
+}
+
 TEST(Machine, APathEndsOnceItsStatesHaveTakenTheirShareOfMemory)
 {
     const CTestLanguage language(English, Nouns);
