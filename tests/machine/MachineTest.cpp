@@ -240,6 +240,13 @@ TEST(Machine, AFollowOnStateTakesOverWhereAWordMayEndUnderItsOwnTag)
 
     const TStates afterCat = Walk({initial}, Spell(u"cat"));
     EXPECT_FALSE(CanEnd(afterCat));
+    // A word that the follow-on state cannot end has no weight.
+    ASSERT_FALSE(afterCat.empty());
+    for (const auto& state : afterCat) {
+        EXPECT_EQ(state->GetWeight(), IMachineState::NoWeight);
+    }
+    EXPECT_GT(GetWeight(*language->CreateMachine(Tag, CheckParadigms), Spell(u"cat")),
+              IMachineState::NoWeight);
     EXPECT_TRUE(CanEnd(Walk(afterCat, Spell(u"city"), TMerging::Off, Tag + 1)));
 }
 
