@@ -152,6 +152,8 @@ TEST(CacheDictionary, LimitsCountsAndLengthsAndFindsEveryLanguage)
     cache.AddWord(u"gift", std::numeric_limits<int>::max(), English);
     EXPECT_THAT(Lookup(cache, u"gift"), ElementsAre("gift 30", "Gift 1"));
     EXPECT_INTERNAL_ERROR(Lookup(cache, u"lift"));
+    cache.AddWord(u"drift", 31, English);
+    EXPECT_THAT(Lookup(cache, u"drift"), ElementsAre("drift 30"));
 
     for (const size_t length : {0, 30, 31}) {
         const std::u16string word(length, u'a');
