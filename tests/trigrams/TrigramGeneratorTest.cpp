@@ -180,6 +180,26 @@ TEST(TrigramGenerators, TheFullOneAddsTheJointsOfCompoundsThatARuleAllows)
 
 TEST(TrigramGenerators, RefuseALanguageOfTooManyLetters)
 {
+    // The letters of the language, those of its model, and the boundary: 256 fit a table and 257 do not.
+    const int ownLetterCount = Ulmar::Languages::GetAlphabet(English).ElementCount() + 1;
+    for (const int letterCount : {256, 257}) {
+        TestKit::CCompilerOptions options = WithoutCompounds();
+        options.extendModel = [&](TestKit::CModelWriter& model) {
+            std::u16string extra;
+            for (int i = ownLetterCount; i < letterCount; i++) {
+                extra += static_cast<char16_t>(0x4E00 + i);
+            }
+            model.AddLinkingLetters(extra);
+        };
+        const CTestLanguage language(English, {{u"cat", u"cat", Noun}}, options);
+        if (letterCount == 256) {
+            EXPECT_FALSE(Generate(*language, TTrigramGeneration::Fast).empty());
+        } else {
+            EXPECT_CHECK_ERROR(Generate(*language, TTrigramGeneration::Fast),
+                               ERR_LC_LANGUAGE_TRIGRAMS_NOT_SUPPORTED);
+        }
+    }
+
     const CTestLanguage korean(Korean, {{u"닭", u"닭", Noun}}, WithoutCompounds());
     EXPECT_FALSE(korean->HasTrigrams());
     EXPECT_CHECK_ERROR(Generate(*korean, TTrigramGeneration::Fast), ERR_LC_LANGUAGE_TRIGRAMS_NOT_SUPPORTED);
