@@ -2,6 +2,7 @@
 #include "model/LanguageModel.h"
 #include "morphology/Morphology.h"
 #include "testkit/LanguageFileWriter.h"
+#include "testkit/model/GRules.h"
 #include "testkit/model/ModelWriter.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Processors.h"
@@ -88,6 +89,8 @@ TEST(TrigramGenerators, FastAndFullListWhatBruteForceLists)
 {
     const std::vector<std::u16string> endings{u"", u"e", u"fg", u"hij", u"klmn"};
     const std::vector<std::u16string> stems{u"a", u"bc", u"dab", u"cdab", u"badcx"};
+    const std::vector<std::u16string> boundEndings{u"e", u"fg", u"hij"};
+    const std::vector<std::u16string> boundStems{u"x", u"ax", u"gab", u"kabx"};
     std::map<int, std::set<CFormText>> forms;
     TestKit::CCompilerOptions options = WithoutCompounds();
     options.extendModel = [&](TestKit::CModelWriter& model) {
@@ -97,11 +100,21 @@ TEST(TrigramGenerators, FastAndFullListWhatBruteForceLists)
             rule.inflexions.push_back({ending, u"Noun"});
         }
         model.AddParadigm({.name = u"noun", .value = u"Noun", .rules = {rule}});
+        // Its stems never stand alone.
+        TestKit::CRuleSpec bound{.rule = TestKit::GRules::CutEnding(boundEndings.front()),
+                                 .lemmaPosition = 0};
+        for (const std::u16string& ending : boundEndings) {
+            bound.inflexions.push_back({ending, u"Noun"});
+        }
+        model.AddParadigm({.name = u"bound", .value = u"Noun", .rules = {bound}});
     };
     options.extendFile = [&](TestKit::CLanguageFileWriter& file) {
-        const int paradigmId = file.GetModel().GetParadigmModel().GetParadigmCount() - 1;
+        const int paradigmId = file.GetModel().GetParadigmModel().GetParadigmCount() - 2;
         for (const std::u16string& stem : stems) {
             file.AddLexeme(stem, paradigmId);
+        }
+        for (const std::u16string& stem : boundStems) {
+            file.AddLexeme(stem + boundEndings.front(), paradigmId + 1);
         }
         file.AddLexeme(u"NATO", paradigmId);
     };
@@ -109,6 +122,11 @@ TEST(TrigramGenerators, FastAndFullListWhatBruteForceLists)
     const CTestLanguage language(English, {{u"UN", u"UN", Noun}}, options);
     for (const std::u16string& stem : stems) {
         for (const std::u16string& ending : endings) {
+            forms[FindPartOfSpeech(*language, u"Noun")].insert({stem + ending});
+        }
+    }
+    for (const std::u16string& stem : boundStems) {
+        for (const std::u16string& ending : boundEndings) {
             forms[FindPartOfSpeech(*language, u"Noun")].insert({stem + ending});
         }
     }
