@@ -167,11 +167,16 @@ TEST(TrigramGenerators, MarkedFormsLeaveOutTheTrigramsOfTheBoundaryThatTheyMayNo
     const CTestLanguage language(English,
                                  {{u"walk", u"walk", u"PartOfSpeech=Verb"},
                                   {u"walk", u"walketh", u"PartOfSpeech=Verb|Style=Archaic"},
+                                  {u"talk", u"talk", u"PartOfSpeech=Verb"},
+                                  {u"talk", u"talketh", u"PartOfSpeech=Verb|Style=Archaic"},
+                                  {u"talk", u"talketh", u"PartOfSpeech=Verb|Style=Plain"},
                                   {u"ism", u"ism", u"PartOfSpeech=Noun|Style=Bound"},
                                   {u"ism", u"isms", u"PartOfSpeech=Noun|Style=Bound"}},
                                  options);
     const std::map<int, std::set<CFormText>> forms{
-        {FindPartOfSpeech(*language, u"Verb"), {{u"walk"}, {u"walketh", true, false}}},
+        // One reading of a form that may end a word is enough.
+        {FindPartOfSpeech(*language, u"Verb"),
+         {{u"walk"}, {u"walketh", true, false}, {u"talk"}, {u"talketh"}}},
         {FindPartOfSpeech(*language, u"Noun"), {{u"ism", false, true}, {u"isms", false, true}}},
     };
     EXPECT_EQ(Generate(*language, TTrigramGeneration::Fast), ListByBruteForce(forms));
