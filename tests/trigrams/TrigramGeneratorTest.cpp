@@ -201,6 +201,33 @@ TEST(TrigramGenerators, TheFullOneAddsTheJointsOfCompoundsThatARuleAllows)
     }
 }
 
+TEST(TrigramGenerators, TheFullOneJoinsPartsThatAgreeWhereTheirRuleAsksForIt)
+{
+    TestKit::CCompilerOptions options = WithoutCompounds();
+    options.extendModel = [](TestKit::CModelWriter& model) {
+        const TestKit::CCompoundPartSpec noun{.values = {u"Noun"}};
+        model.AddCompositeRule(
+            {.left = noun, .right = noun, .linkingLetter = u'o', .agreement = {u"Number"}});
+        model.AddCompositeRule({.left = noun, .right = noun, .linkingLetter = u'u'});
+        model.AddCompositeRule({.left = noun, .right = {.values = {u"Verb"}}, .linkingLetter = u'i'});
+    };
+    const CTestLanguage language(English,
+                                 {{u"abc", u"abc", u"PartOfSpeech=Noun|Number=Plural"},
+                                  {u"def", u"def", u"PartOfSpeech=Noun|Number=Singular"},
+                                  {u"ghi", u"ghi", u"PartOfSpeech=Noun|Number=Singular"},
+                                  {u"kam", u"kam", u"PartOfSpeech=Noun|Number=Singular"},
+                                  {u"run", u"run", u"PartOfSpeech=Verb"}},
+                                 options);
+    const std::pair<std::u16string_view, bool> cases[] = {
+        {u"defoghi", true},  {u"ghiodef", true}, {u"abcodef", false}, {u"defoabc", false},
+        {u"abcudef", true},  {u"defuabc", true}, {u"defokam", true},  {u"kamodef", true},
+        {u"abcokam", false}, {u"kamuabc", true}, {u"defirun", true},  {u"runidef", false},
+    };
+    for (const auto& [word, passes] : cases) {
+        EXPECT_EQ(language->CheckWordTrigrams(word), passes) << Vexo::ToUtf8(word);
+    }
+}
+
 TEST(TrigramGenerators, RefuseALanguageOfTooManyLetters)
 {
     // The letters of the language, those of its model, and the boundary: 256 fit a table and 257 do not.
