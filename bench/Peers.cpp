@@ -36,6 +36,10 @@ std::vector<std::string> CAspell::Suggest(std::string_view word) const
 {
     std::vector<std::string> suggestions;
     const AspellWordList* list = aspell_speller_suggest(speller, word.data(), static_cast<int>(word.size()));
+    if (list == nullptr) {
+        throw std::runtime_error(std::string("Aspell cannot suggest: ") +
+                                 aspell_speller_error_message(speller));
+    }
     AspellStringEnumeration* elements = aspell_word_list_elements(list);
     while (const char* suggestion = aspell_string_enumeration_next(elements)) {
         suggestions.emplace_back(suggestion);
@@ -61,13 +65,22 @@ CLttoolbox::~CLttoolbox() = default;
 
 std::string CLttoolbox::Analyse(std::string_view text) const
 {
-    // The input owns the stream that it wraps, and closes it.
-    InputFile input;
-    input.wrap(fmemopen(const_cast<char*>(text.data()), text.size(), "r"));
+    FILE* const stream = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     char* analyses = nullptr;
     size_t size = 0;
-    FILE* output = open_memstream(&analyses, &size);
-    UFILE* unicodeOutput = u_finit(output, nullptr, "UTF-8");
+    FILE* const output = open_memstream(&analyses, &size);
+    if (stream == nullptr || output == nullptr) {
+        for (FILE* const opened : {stream, output}) {
+            if (opened != nullptr) {
+                std::fclose(opened);
+            }
+        }
+        throw std::runtime_error("no memory for lttoolbox's streams");
+    }
+    // The input owns the stream that it wraps, and closes it.
+    InputFile input;
+    input.wrap(stream);
+    UFILE* const unicodeOutput = u_finit(output, nullptr, "UTF-8");
     processor->analysis(input, unicodeOutput);
     u_fclose(unicodeOutput);
     std::fclose(output);
