@@ -163,7 +163,13 @@ void PrintRow(std::initializer_list<std::string_view> cells)
 }
 
 /// "MISSED" when the figure falls short of its target.
-std::string DescribeTarget(const CMeasure& measure, TSide peer, double ours, double ratio)
+/// Above 1 when we are ahead.
+double GetRatio(const CMeasure& measure, double ours, double theirs)
+{
+    return measure.better == TBetter::More ? ours / theirs : theirs / ours;
+}
+
+std::string DescribeTarget(const CMeasure& measure, TSide peer, double ours, double theirs)
 {
     if (measure.ceiling != 0) {
         return (ours < measure.ceiling ? "<" : "MISSED <") + Format(measure.ceiling);
@@ -172,7 +178,7 @@ std::string DescribeTarget(const CMeasure& measure, TSide peer, double ours, dou
     if (target == 0) {
         return "-";
     }
-    return (ratio < target ? "MISSED " : "") + Format(target);
+    return (GetRatio(measure, ours, theirs) < target ? "MISSED " : "") + Format(target);
 }
 
 void WriteResults(const CFigures& figures, const std::string& path)
@@ -180,9 +186,11 @@ void WriteResults(const CFigures& figures, const std::string& path)
     std::ofstream file(path);
     file << "measure\tlanguage\tpeer\tours\ttheirs\tratio\n";
     PrintRow({"measure", "language", "peer", "ours", "theirs", "unit", "ratio", "target"});
-    const auto writeRow = [&](const CMeasure& measure, const std::string& language, std::string_view peer,
-                              double ours, double theirs, const std::string& target) {
-        const double ratio = measure.better == TBetter::More ? ours / theirs : theirs / ours;
+    const auto writeRow = [&](const CMeasure& measure, const std::string& language, TSide side, double ours,
+                              double theirs) {
+        const std::string_view peer = side == TSide::Ours ? "-" : SideNames[static_cast<size_t>(side)];
+        const std::string target = DescribeTarget(measure, side, ours, theirs);
+        const double ratio = GetRatio(measure, ours, theirs);
         PrintRow({measure.name, language, peer, Format(ours), Format(theirs), measure.unit, Format(ratio),
                   target});
         file << measure.name << '\t' << language << '\t' << peer << '\t' << Format(ours) << '\t'
@@ -202,14 +210,12 @@ void WriteResults(const CFigures& figures, const std::string& path)
                 const auto peer = static_cast<TSide>(index);
                 const double theirs = figures.Get(peerMeasure, language, peer);
                 if (!std::isnan(theirs)) {
-                    const double ratio = measure.better == TBetter::More ? ours / theirs : theirs / ours;
-                    writeRow(measure, language, SideNames[index], ours, theirs,
-                             DescribeTarget(measure, peer, ours, ratio));
+                    writeRow(measure, language, peer, ours, theirs);
                     hasPeer = true;
                 }
             }
             if (!hasPeer) {
-                writeRow(measure, language, "-", ours, NAN, DescribeTarget(measure, TSide::Ours, ours, NAN));
+                writeRow(measure, language, TSide::Ours, ours, NAN);
             }
         }
     }
