@@ -1,6 +1,7 @@
 // first-answer: opens one engine in a process that has done nothing else, asks about one word, and prints the
-// milliseconds that this took and the private memory, in MiB, that the process gained.
+// milliseconds that this took, and the private and the resident memory, in MiB, that the process gained.
 #include "Host.h"
+#include "Peers.h"
 
 #include <chrono>
 #include <hunspell.hxx>
@@ -10,19 +11,31 @@ namespace {
 
 constexpr int UsageStatus = 2;
 
-/// The pages that no other process can share: the heap, the stacks, and what relocation has written to.
-double GetPrivateMebibytes()
+struct CMemory {
+    /// The pages that no other process can share: the heap, the stacks, and what relocation has written to.
+    double anonymous = 0;
+    /// Every page that the process has touched, mapped files included.
+    double resident = 0;
+};
+
+CMemory MeasureMemory()
 {
     constexpr double KibibytesPerMebibyte = 1024;
     std::ifstream summary("/proc/self/smaps_rollup");
-    std::string word;
-    while (summary >> word && word != "Anonymous:") {
+    CMemory memory;
+    bool hasAnonymous = false;
+    bool hasResident = false;
+    for (std::string word; summary >> word;) {
+        if (word == "Rss:") {
+            hasResident = static_cast<bool>(summary >> memory.resident);
+        } else if (word == "Anonymous:") {
+            hasAnonymous = static_cast<bool>(summary >> memory.anonymous);
+        }
     }
-    double kibibytes = 0;
-    if (!(summary >> kibibytes)) {
+    if (!hasAnonymous || !hasResident) {
         throw std::runtime_error("the system does not tell the memory of a process");
     }
-    return kibibytes / KibibytesPerMebibyte;
+    return {memory.anonymous / KibibytesPerMebibyte, memory.resident / KibibytesPerMebibyte};
 }
 
 class CProbe {
@@ -34,12 +47,13 @@ public:
         if (!isWordKnown) {
             throw std::runtime_error("the word is unknown");
         }
-        const double gained = GetPrivateMebibytes() - memory;
-        std::cout << time.count() << ' ' << gained << '\n';
+        const CMemory now = MeasureMemory();
+        std::cout << time.count() << ' ' << now.anonymous - memory.anonymous << ' '
+                  << now.resident - memory.resident << '\n';
     }
 
 private:
-    const double memory = GetPrivateMebibytes();
+    const CMemory memory = MeasureMemory();
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -52,11 +66,25 @@ void AskOurs(const std::string& language, const std::string& folder, const std::
     probe.Report(!forms.IsEmpty());
 }
 
-void AskPeer(const std::string& dictionary, const std::string& word)
+void AskHunspell(const std::string& dictionary, const std::string& word)
 {
     const CProbe probe;
     Hunspell peer((dictionary + ".aff").c_str(), (dictionary + ".dic").c_str());
     probe.Report(peer.spell(word));
+}
+
+void AskAspell(const std::string& language, const std::string& word)
+{
+    const CProbe probe;
+    const CAspell peer(language);
+    probe.Report(peer.Check(word));
+}
+
+void AskLttoolbox(const std::string& analyser, const std::string& word)
+{
+    const CProbe probe;
+    const CLttoolbox peer(analyser);
+    probe.Report(peer.Analyse(word + '\n').find("/*") == std::string::npos);
 }
 
 } // namespace
@@ -67,10 +95,15 @@ int main(int argc, char** argv)
     try {
         if (arguments.size() == 4 && arguments[0] == "ours") {
             AskOurs(arguments[1], arguments[2], arguments[3]);
-        } else if (arguments.size() == 3 && arguments[0] == "peer") {
-            AskPeer(arguments[1], arguments[2]);
+        } else if (arguments.size() == 3 && arguments[0] == "hunspell") {
+            AskHunspell(arguments[1], arguments[2]);
+        } else if (arguments.size() == 3 && arguments[0] == "aspell") {
+            AskAspell(arguments[1], arguments[2]);
+        } else if (arguments.size() == 3 && arguments[0] == "lttoolbox") {
+            AskLttoolbox(arguments[1], arguments[2]);
         } else {
-            std::cerr << "Usage: first-answer ours LANGUAGE FOLDER WORD | peer DICTIONARY WORD\n";
+            std::cerr << "Usage: first-answer ours LANGUAGE FOLDER WORD | hunspell DICTIONARY WORD\n"
+                         "       | aspell LANGUAGE WORD | lttoolbox ANALYSER WORD\n";
             return UsageStatus;
         }
         return EXIT_SUCCESS;

@@ -1,4 +1,5 @@
-// morphology-bench: times the engine and Hunspell side by side; docs/performance.md explains the measures.
+// morphology-bench: times the engine beside Hunspell, Aspell and lttoolbox; docs/performance.md explains the
+// measures.
 #include "Measures.h"
 
 #include <cmath>
@@ -14,33 +15,73 @@ constexpr int UsageStatus = 2;
 constexpr int Repetitions = 5;
 
 constexpr std::string_view Legend = R"(
-Flags: none, but RankGuesses for guess, CheckParadigms for machine and NoUniversalDictionary for template.
-The peer is Hunspell, with its own lexicons; for threads it is our single thread, and for template our
-requests of one word. A ratio above 1 means that we are ahead.
+Flags: none, but UseProfile for suggest (default is suggest with none), RankGuesses for guess, CheckParadigms
+for machine and NoUniversalDictionary for template. Hunspell and Aspell have their own lexicons; lttoolbox has
+the one that our languages are made from. For threads the peer is our single thread, and for template our
+requests of one word. top1 and top5 count the pairs whose correction every engine knows; -all counts all.
+A ratio above 1 means that we are ahead.
 
 )";
 
 enum class TBetter { More, Less };
 
+constexpr size_t SideCount = std::size(SideNames);
+
+/// The ratio to reach beside each peer, by `TSide`; 0 where there is none.
+struct CTargets {
+    double hunspell = 0;
+    double aspell = 0;
+    double lttoolbox = 0;
+    double single = 0;
+
+    constexpr double Of(TSide side) const
+    {
+        switch (side) {
+        case TSide::Hunspell:
+            return hunspell;
+        case TSide::Aspell:
+            return aspell;
+        case TSide::Lttoolbox:
+            return lttoolbox;
+        case TSide::Single:
+            return single;
+        case TSide::Ours:
+            break;
+        }
+        return 0;
+    }
+};
+
 struct CMeasure {
     std::string_view name;
     std::string_view unit;
     TBetter better = TBetter::More;
-    /// The ratio to reach; 0 when there is none.
-    double target = 0;
+    CTargets targets = {};
+    /// The peers' figure to compare with, when it is not the one of the same name.
+    std::string_view peerMeasure = {};
+    /// Our figure must stay below it; 0 when there is no such bound.
+    double ceiling = 0;
 };
 
 constexpr CMeasure Measures[] = {
-    {"analyse", "words/s", TBetter::More, 1.5},
-    {"lemmatise", "words/s", TBetter::More, 2},
-    {"check", "words/s", TBetter::More, 1.2},
-    {"suggest", "ms", TBetter::Less, 30},
-    {"open", "ms", TBetter::Less, 5},
-    {"memory", "MiB", TBetter::Less, 3},
-    {"threads", "words/s", TBetter::More, 5},
-    {"suggest-p99", "ms", TBetter::Less},
-    {"suggest-top1", "%"},
-    {"suggest-top5", "%"},
+    {"analyse", "words/s", TBetter::More, {.hunspell = 2, .lttoolbox = 3}},
+    {"lemmatise", "words/s", TBetter::More, {.hunspell = 2}},
+    {"check", "words/s", TBetter::More, {.hunspell = 1.2, .aspell = 1.2}},
+    {"suggest", "ms", TBetter::Less, {.hunspell = 30, .aspell = 1}},
+    {"suggest-p99", "ms", TBetter::Less, {}, {}, 2},
+    {"suggest-top1", "%", TBetter::More, {.hunspell = 1, .aspell = 1}},
+    {"suggest-top5", "%", TBetter::More, {.hunspell = 1, .aspell = 1}},
+    {"suggest-top1-all", "%"},
+    {"suggest-top5-all", "%"},
+    {"default", "ms", TBetter::Less, {}, "suggest"},
+    {"default-top1", "%", TBetter::More, {}, "suggest-top1"},
+    {"default-top5", "%", TBetter::More, {}, "suggest-top5"},
+    {"default-top1-all", "%", TBetter::More, {}, "suggest-top1-all"},
+    {"default-top5-all", "%", TBetter::More, {}, "suggest-top5-all"},
+    {"open", "ms", TBetter::Less, {.hunspell = 5, .aspell = 1, .lttoolbox = 1}},
+    {"memory", "MiB", TBetter::Less, {.hunspell = 3, .aspell = 1, .lttoolbox = 1}},
+    {"resident", "MiB", TBetter::Less, {.hunspell = 1, .aspell = 1, .lttoolbox = 1}},
+    {"threads", "words/s", TBetter::More, {.single = 5}},
     {"generate", "forms/s"},
     {"guess", "words/s"},
     {"machine", "steps/s"},
@@ -50,14 +91,16 @@ constexpr CMeasure Measures[] = {
     {"add-growth", "times"},
 };
 
-constexpr std::pair<const char*, const char*> LanguagesAndPeerDictionaries[] = {
-    {"English", "/usr/share/hunspell/en_US"},
-    {"Russian", "/usr/share/hunspell/ru_RU"},
+constexpr CLanguageSetup Languages[] = {
+    {"English", "/usr/share/hunspell/en_US", "en_US",
+     "/usr/share/apertium/apertium-eng-cat/eng-cat.automorf.bin"},
+    {"Russian", "/usr/share/hunspell/ru_RU", "ru",
+     "/usr/share/apertium/apertium-bel-rus/rus-bel.automorf.bin"},
 };
 
 std::string GetSuffix(const std::string& language, TSide side)
 {
-    return '/' + language + (side == TSide::Ours ? "/ours" : "/peer");
+    return '/' + language + '/' + std::string(SideNames[static_cast<size_t>(side)]);
 }
 
 /// Keeps the median of each counter, and shows the progress.
@@ -83,9 +126,9 @@ public:
     }
 
     /// Not a number when it was not measured.
-    double Get(const CMeasure& measure, const std::string& language, TSide side) const
+    double Get(std::string_view measure, const std::string& language, TSide side) const
     {
-        const auto found = figures.find(std::string(measure.name) + GetSuffix(language, side));
+        const auto found = figures.find(std::string(measure) + GetSuffix(language, side));
         return found != figures.end() ? found->second : NAN;
     }
 
@@ -119,26 +162,61 @@ void PrintRow(std::initializer_list<std::string_view> cells)
     std::cout << '\n';
 }
 
+/// "MISSED" when the figure falls short of its target.
+/// Above 1 when we are ahead.
+double GetRatio(const CMeasure& measure, double ours, double theirs)
+{
+    return measure.better == TBetter::More ? ours / theirs : theirs / ours;
+}
+
+std::string DescribeTarget(const CMeasure& measure, TSide peer, double ours, double theirs)
+{
+    if (measure.ceiling != 0) {
+        return (ours < measure.ceiling ? "<" : "MISSED <") + Format(measure.ceiling);
+    }
+    const double target = measure.targets.Of(peer);
+    if (target == 0) {
+        return "-";
+    }
+    return (GetRatio(measure, ours, theirs) < target ? "MISSED " : "") + Format(target);
+}
+
 void WriteResults(const CFigures& figures, const std::string& path)
 {
     std::ofstream file(path);
-    file << "measure\tlanguage\tours\tpeer\tratio\n";
-    PrintRow({"measure", "language", "ours", "peer", "unit", "ratio", "target"});
+    file << "measure\tlanguage\tpeer\tours\ttheirs\tratio\n";
+    PrintRow({"measure", "language", "peer", "ours", "theirs", "unit", "ratio", "target"});
+    const auto writeRow = [&](const CMeasure& measure, const std::string& language, TSide side, double ours,
+                              double theirs) {
+        const std::string_view peer = side == TSide::Ours ? "-" : SideNames[static_cast<size_t>(side)];
+        const std::string target = DescribeTarget(measure, side, ours, theirs);
+        const double ratio = GetRatio(measure, ours, theirs);
+        PrintRow({measure.name, language, peer, Format(ours), Format(theirs), measure.unit, Format(ratio),
+                  target});
+        file << measure.name << '\t' << language << '\t' << peer << '\t' << Format(ours) << '\t'
+             << Format(theirs) << '\t' << Format(ratio) << '\n';
+    };
     for (const CMeasure& measure : Measures) {
-        for (const auto& [language, peerDictionary] : LanguagesAndPeerDictionaries) {
-            const double ours = figures.Get(measure, language, TSide::Ours);
-            const double peer = figures.Get(measure, language, TSide::Peer);
+        for (const CLanguageSetup& setup : Languages) {
+            const std::string language = setup.language;
+            const double ours = figures.Get(measure.name, language, TSide::Ours);
             if (std::isnan(ours)) {
                 continue;
             }
-            const double ratio = measure.better == TBetter::More ? ours / peer : peer / ours;
-            const std::string target =
-                measure.target == 0 ? "-"
-                                    : (ratio < measure.target ? "MISSED " : "") + Format(measure.target);
-            PrintRow(
-                {measure.name, language, Format(ours), Format(peer), measure.unit, Format(ratio), target});
-            file << measure.name << '\t' << language << '\t' << Format(ours) << '\t' << Format(peer) << '\t'
-                 << Format(ratio) << '\n';
+            const std::string_view peerMeasure =
+                measure.peerMeasure.empty() ? measure.name : measure.peerMeasure;
+            bool hasPeer = false;
+            for (size_t index = 1; index < SideCount; index++) {
+                const auto peer = static_cast<TSide>(index);
+                const double theirs = figures.Get(peerMeasure, language, peer);
+                if (!std::isnan(theirs)) {
+                    writeRow(measure, language, peer, ours, theirs);
+                    hasPeer = true;
+                }
+            }
+            if (!hasPeer) {
+                writeRow(measure, language, TSide::Ours, ours, NAN);
+            }
         }
     }
     if (!file.flush()) {
@@ -163,8 +241,8 @@ void Register(CWorkload& workload)
 void Run(const std::string& folder, const std::string& resultsPath)
 {
     std::deque<CWorkload> workloads;
-    for (const auto& [language, peerDictionary] : LanguagesAndPeerDictionaries) {
-        Register(workloads.emplace_back(language, folder, peerDictionary));
+    for (const CLanguageSetup& setup : Languages) {
+        Register(workloads.emplace_back(setup, folder));
     }
     CFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);

@@ -15,6 +15,8 @@ namespace {
 
 /// What a host passes unless it has a reason not to: every dictionary, templates and compounds are tried.
 constexpr TAnalysisFlags DefaultFlags;
+/// What the guide for hosts recommends for a spelling checker.
+constexpr TSuggestFlags RecommendedSuggestFlags = TSuggestFlag::UseProfile;
 constexpr int SuggestionCount = 10;
 constexpr int ThreadCount = 8;
 constexpr size_t WordsPerRequest = 64;
@@ -67,10 +69,19 @@ void Analyse(State& state, CWorkload& workload)
     ReportRate(state, "analyse", workload.tokens.size());
 }
 
-void PeerAnalyse(State& state, CWorkload& workload)
+void HunspellAnalyse(State& state, CWorkload& workload)
 {
     MeasureWords(state, "analyse", workload.tokens,
-                 [&](const CWord& word) { DoNotOptimize(workload.peer.analyze(word.utf8)); });
+                 [&](const CWord& word) { DoNotOptimize(workload.hunspell.analyze(word.utf8)); });
+}
+
+/// The whole text in one stream, which is how the analyser is meant to be called.
+void LttoolboxAnalyse(State& state, CWorkload& workload)
+{
+    for (auto _ : state) {
+        DoNotOptimize(workload.lttoolbox.Analyse(workload.text));
+    }
+    ReportRate(state, "analyse", workload.tokens.size());
 }
 
 void Lemmatise(State& state, CWorkload& workload)
@@ -84,10 +95,10 @@ void Lemmatise(State& state, CWorkload& workload)
     });
 }
 
-void PeerLemmatise(State& state, CWorkload& workload)
+void HunspellLemmatise(State& state, CWorkload& workload)
 {
     MeasureWords(state, "lemmatise", workload.tokens,
-                 [&](const CWord& word) { DoNotOptimize(workload.peer.stem(word.utf8)); });
+                 [&](const CWord& word) { DoNotOptimize(workload.hunspell.stem(word.utf8)); });
 }
 
 void Check(State& state, CWorkload& workload)
@@ -97,10 +108,16 @@ void Check(State& state, CWorkload& workload)
     });
 }
 
-void PeerCheck(State& state, CWorkload& workload)
+void HunspellCheck(State& state, CWorkload& workload)
 {
     MeasureWords(state, "check", workload.tokens,
-                 [&](const CWord& word) { DoNotOptimize(workload.peer.spell(word.utf8)); });
+                 [&](const CWord& word) { DoNotOptimize(workload.hunspell.spell(word.utf8)); });
+}
+
+void AspellCheck(State& state, CWorkload& workload)
+{
+    MeasureWords(state, "check", workload.tokens,
+                 [&](const CWord& word) { DoNotOptimize(workload.aspell.Check(word.utf8)); });
 }
 
 template<int threadCount>
@@ -119,75 +136,139 @@ void AnalyseOnThreads(State& state, CWorkload& workload)
 
 // Suggestions
 
-/// `findRank` asks for suggestions and answers the place of the correction among them, from 0, if it is
-/// there.
-template<class TFindRank>
-void MeasureSuggestions(State& state, const CWorkload& workload, TFindRank findRank)
+/// Russian text often has е where the lexicon has ё, so a suggestion that differs from the correction only so
+/// is right.
+bool IsCorrection(std::u16string_view suggestion, std::u16string_view correction)
 {
-    constexpr size_t ShortList = 5;
+    const auto withoutYo = [](char16_t letter) {
+        return letter == u'ё' ? u'е' : letter == u'Ё' ? u'Е' : letter;
+    };
+    return std::ranges::equal(suggestion, correction, {}, withoutYo, withoutYo);
+}
+
+const Vexo::CUnicodeString& ToText(const Vexo::CUnicodeString& text)
+{
+    return text;
+}
+
+Vexo::CUnicodeString ToText(const std::string& utf8)
+{
+    return Vexo::FromUtf8(utf8);
+}
+
+template<class TList>
+std::optional<size_t> FindCorrection(const TList& suggestions, const CMisspelling& pair)
+{
+    size_t place = 0;
+    for (const auto& suggestion : suggestions) {
+        if (IsCorrection(ToText(suggestion).View(), pair.right.text.View())) {
+            return place;
+        }
+        place++;
+    }
+    return std::nullopt;
+}
+
+/// How often the correction comes first, and among the first five.
+struct CHits {
+    static constexpr size_t ShortList = 5;
+
+    void Count(std::optional<size_t> rank)
+    {
+        first += rank == 0U;
+        shortList += rank && *rank < ShortList;
+        total++;
+    }
+    void Report(State& state, const std::string& prefix, const std::string& suffix) const
+    {
+        constexpr double Percent = 100;
+        state.counters[prefix + "-top1" + suffix] = Percent * first / total;
+        state.counters[prefix + "-top5" + suffix] = Percent * shortList / total;
+    }
+
+    double first = 0;
+    double shortList = 0;
+    double total = 0;
+};
+
+/// `suggest(pair)` asks for the suggestions for the wrong word, which alone is timed. The times are those of
+/// all the pairs; the hits are counted on the pairs whose correction all the engines know, and on all.
+template<class TSuggest>
+void MeasureSuggestions(State& state, const CWorkload& workload, const std::string& prefix, TSuggest suggest)
+{
     constexpr size_t Percent = 100;
     std::vector<double> times;
-    double firstCount = 0;
-    double shortListCount = 0;
+    CHits known;
+    CHits all;
     for (auto _ : state) {
         for (const CMisspelling& pair : workload.misspellings) {
-            std::optional<size_t> rank;
-            times.push_back(MeasureMilliseconds([&] { rank = findRank(pair); }));
-            firstCount += rank == 0U;
-            shortListCount += rank && *rank < ShortList;
+            std::invoke_result_t<TSuggest, const CMisspelling&> suggestions;
+            times.push_back(MeasureMilliseconds([&] { suggestions = suggest(pair); }));
+            const std::optional<size_t> rank = FindCorrection(suggestions, pair);
+            all.Count(rank);
+            if (pair.isKnownToAll) {
+                known.Count(rank);
+            }
         }
     }
     std::ranges::sort(times);
-    state.counters["suggest"] = times[times.size() / 2];
-    state.counters["suggest-p99"] = times[times.size() * (Percent - 1) / Percent];
-    state.counters["suggest-top1"] = Percent * firstCount / static_cast<double>(times.size());
-    state.counters["suggest-top5"] = Percent * shortListCount / static_cast<double>(times.size());
+    state.counters[prefix] = times[times.size() / 2];
+    state.counters[prefix + "-p99"] = times[times.size() * (Percent - 1) / Percent];
+    known.Report(state, prefix, "");
+    all.Report(state, prefix, "-all");
 }
 
-template<class TList, class TText>
-std::optional<size_t> FindPlace(const TList& list, const TText& text)
-{
-    const auto found = std::find(list.begin(), list.end(), text);
-    return found != list.end() ? std::optional<size_t>(found - list.begin()) : std::nullopt;
-}
-
+template<uint32_t flagBits>
 void Suggest(State& state, CWorkload& workload)
 {
-    TStringArray suggestions;
-    MeasureSuggestions(state, workload, [&](const CMisspelling& pair) {
-        workload.Ours().SuggestWords(pair.wrong.text, {}, SuggestionCount, suggestions);
-        return FindPlace(suggestions, pair.right.text);
-    });
+    constexpr auto flags = TSuggestFlags::FromBits(flagBits);
+    MeasureSuggestions(state, workload, flags == RecommendedSuggestFlags ? "suggest" : "default",
+                       [&](const CMisspelling& pair) {
+                           TStringArray suggestions;
+                           workload.Ours().SuggestWords(pair.wrong.text, flags, SuggestionCount, suggestions);
+                           return suggestions;
+                       });
 }
 
-void PeerSuggest(State& state, CWorkload& workload)
+void HunspellSuggest(State& state, CWorkload& workload)
 {
-    MeasureSuggestions(state, workload, [&](const CMisspelling& pair) {
-        return FindPlace(workload.peer.suggest(pair.wrong.utf8), pair.right.utf8);
-    });
+    MeasureSuggestions(state, workload, "suggest",
+                       [&](const CMisspelling& pair) { return workload.hunspell.suggest(pair.wrong.utf8); });
+}
+
+void AspellSuggest(State& state, CWorkload& workload)
+{
+    MeasureSuggestions(state, workload, "suggest",
+                       [&](const CMisspelling& pair) { return workload.aspell.Suggest(pair.wrong.utf8); });
 }
 
 // A fresh process
 
 void MeasureFirstAnswer(State& state, CWorkload& workload, std::vector<std::string> arguments)
 {
-    const auto isSuitable = [&](const CWord& word) { return workload.IsKnownToBoth(word); };
+    const auto isSuitable = [&](const CWord& word) { return workload.IsKnownToAll(word); };
     arguments.push_back(std::ranges::find_if(workload.tokens, isSuitable)->utf8);
     std::string command = "'" FIRST_ANSWER_PATH "'";
     for (const std::string& argument : arguments) {
         command += " \"" + argument + '"';
     }
     for (auto _ : state) {
+        constexpr int FigureCount = 3;
         double milliseconds = 0;
-        double mebibytes = 0;
+        double anonymous = 0;
+        double resident = 0;
         const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-        if (!output || std::fscanf(output.get(), "%lf %lf", &milliseconds, &mebibytes) != 2) {
+        if (!output ||
+            std::fscanf(output.get(), "%lf %lf %lf", &milliseconds, &anonymous, &resident) != FigureCount) {
             throw std::runtime_error(command + " failed");
         }
         state.counters["open"].value += milliseconds;
-        state.counters["memory"].value += mebibytes;
+        state.counters["memory"].value += anonymous;
+        state.counters["resident"].value += resident;
     }
-    state.counters["open"].flags = state.counters["memory"].flags = benchmark::Counter::kAvgIterations;
+    for (const char* measure : {"open", "memory", "resident"}) {
+        state.counters[measure].flags = benchmark::Counter::kAvgIterations;
+    }
 }
 
 void Open(State& state, CWorkload& workload)
@@ -195,9 +276,19 @@ void Open(State& state, CWorkload& workload)
     MeasureFirstAnswer(state, workload, {"ours", workload.language, workload.folder});
 }
 
-void PeerOpen(State& state, CWorkload& workload)
+void HunspellOpen(State& state, CWorkload& workload)
 {
-    MeasureFirstAnswer(state, workload, {"peer", workload.peerDictionary});
+    MeasureFirstAnswer(state, workload, {"hunspell", workload.setup.hunspellDictionary});
+}
+
+void AspellOpen(State& state, CWorkload& workload)
+{
+    MeasureFirstAnswer(state, workload, {"aspell", workload.setup.aspellLanguage});
+}
+
+void LttoolboxOpen(State& state, CWorkload& workload)
+{
+    MeasureFirstAnswer(state, workload, {"lttoolbox", workload.setup.lttoolboxAnalyser});
 }
 
 // What the peer does not offer
@@ -351,22 +442,28 @@ void AddWords(State& state, CWorkload& workload)
 
 constexpr CBenchmark Benchmarks[] = {
     {"analyse", TSide::Ours, Analyse},
-    {"analyse", TSide::Peer, PeerAnalyse},
+    {"analyse", TSide::Hunspell, HunspellAnalyse},
+    {"analyse", TSide::Lttoolbox, LttoolboxAnalyse},
     {"lemmatise", TSide::Ours, Lemmatise},
-    {"lemmatise", TSide::Peer, PeerLemmatise},
+    {"lemmatise", TSide::Hunspell, HunspellLemmatise},
     {"check", TSide::Ours, Check},
-    {"check", TSide::Peer, PeerCheck},
-    {"suggest", TSide::Ours, Suggest, true},
-    {"suggest", TSide::Peer, PeerSuggest, true},
+    {"check", TSide::Hunspell, HunspellCheck},
+    {"check", TSide::Aspell, AspellCheck},
+    {"suggest", TSide::Ours, Suggest<RecommendedSuggestFlags.Bits()>, true},
+    {"suggest-default", TSide::Ours, Suggest<TSuggestFlags().Bits()>, true},
+    {"suggest", TSide::Hunspell, HunspellSuggest, true},
+    {"suggest", TSide::Aspell, AspellSuggest, true},
     {"open", TSide::Ours, Open},
-    {"open", TSide::Peer, PeerOpen},
+    {"open", TSide::Hunspell, HunspellOpen},
+    {"open", TSide::Aspell, AspellOpen},
+    {"open", TSide::Lttoolbox, LttoolboxOpen},
     {"threads", TSide::Ours, AnalyseOnThreads<ThreadCount>},
-    {"threads", TSide::Peer, AnalyseOnThreads<1>},
+    {"threads", TSide::Single, AnalyseOnThreads<1>},
     {"generate", TSide::Ours, Generate},
     {"guess", TSide::Ours, Guess},
     {"machine", TSide::Ours, StepMachine},
     {"template", TSide::Ours, MatchTemplates<WordsPerRequest>},
-    {"template", TSide::Peer, MatchTemplates<1>},
+    {"template", TSide::Single, MatchTemplates<1>},
     {"add", TSide::Ours, AddWords},
 };
 

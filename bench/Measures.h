@@ -5,8 +5,12 @@
 
 #include <benchmark/benchmark.h>
 #include <span>
+#include <string_view>
 
-enum class TSide { Ours, Peer };
+/// Who is timed: we, a peer, or ourselves in a simpler setting that a measure compares with.
+enum class TSide { Ours, Hunspell, Aspell, Lttoolbox, Single };
+
+constexpr std::string_view SideNames[] = {"ours", "hunspell", "aspell", "lttoolbox", "single"};
 
 struct CBenchmark {
     std::string_view name;

@@ -1,5 +1,6 @@
 #include "Workload.h"
 
+#include <algorithm>
 #include <random>
 #include <unordered_set>
 
@@ -31,30 +32,39 @@ private:
 
 } // namespace
 
-CWorkload::CWorkload(std::string languageName, std::string dataFolder, std::string peerPath)
-    : language(std::move(languageName)),
+CWorkload::CWorkload(const CLanguageSetup& languageSetup, std::string dataFolder)
+    : setup(languageSetup),
+      language(setup.language),
       folder(std::move(dataFolder)),
-      peerDictionary(std::move(peerPath)),
       host(language, folder),
-      peer((peerDictionary + ".aff").c_str(), (peerDictionary + ".dic").c_str())
+      hunspell((std::string(setup.hunspellDictionary) + ".aff").c_str(),
+               (std::string(setup.hunspellDictionary) + ".dic").c_str()),
+      aspell(setup.aspellLanguage),
+      lttoolbox(setup.lttoolboxAnalyser)
 {
     const std::string base = folder + '/' + language;
-    ForEachRow(base + ".tokens.txt", [&](const auto& fields) { tokens.emplace_back(fields.at(0)); });
+    ForEachRow(base + ".tokens.txt", [&](const auto& fields) {
+        tokens.emplace_back(fields.at(0));
+        text.append(fields.at(0)).push_back('\n');
+    });
     ForEachRow(base + ".misspellings.tsv", [&](const auto& fields) {
-        CMisspelling pair{CWord(fields.at(0)), CWord(fields.at(1))};
-        if (misspellings.size() < MisspellingCount && IsKnownToBoth(pair.right) &&
-            Ours().CheckWord(pair.wrong.text).status != TWordStatus::Known && !peer.spell(pair.wrong.utf8)) {
-            misspellings.push_back(std::move(pair));
+        if (misspellings.size() < MisspellingCount) {
+            CMisspelling& pair = misspellings.emplace_back(CWord(fields.at(0)), CWord(fields.at(1)));
+            pair.isKnownToAll = Ours().CheckWord(pair.right.text).status == TWordStatus::Known &&
+                                hunspell.spell(pair.right.utf8) && aspell.Check(pair.right.utf8);
         }
     });
-    if (misspellings.size() < MisspellingCount) {
-        throw std::runtime_error("too few corrections are known; is " + peerDictionary + ".dic installed?");
+    if (std::ranges::count_if(misspellings, &CMisspelling::isKnownToAll) <
+        static_cast<ptrdiff_t>(MisspellingCount / 2)) {
+        throw std::runtime_error(
+            "too few corrections are known to all; are the peers' dictionaries installed?");
     }
 }
 
-bool CWorkload::IsKnownToBoth(const CWord& word)
+bool CWorkload::IsKnownToAll(const CWord& word)
 {
-    return Ours().CheckWord(word.text).status == TWordStatus::Known && peer.spell(word.utf8);
+    return Ours().CheckWord(word.text).status == TWordStatus::Known && hunspell.spell(word.utf8) &&
+           aspell.Check(word.utf8) && lttoolbox.Analyse(word.utf8 + '\n').find("/*") == std::string::npos;
 }
 
 CScratchProcessor::CScratchProcessor(const CWorkload& workload)

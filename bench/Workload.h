@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host.h"
+#include "Peers.h"
 #include "vexo/io/TempFile.h"
 
 #include <hunspell.hxx>
@@ -16,26 +17,42 @@ struct CWord {
 struct CMisspelling {
     CWord wrong;
     CWord right;
+    /// Each of the spelling checkers takes the correction as a word.
+    bool isKnownToAll = false;
 };
 
-/// Both engines open on one language, and the words to ask them about.
+/// Where each engine finds its data for a language.
+struct CLanguageSetup {
+    const char* language;
+    /// A path without its extension.
+    const char* hunspellDictionary;
+    const char* aspellLanguage;
+    /// An analyser compiled from the lexicon that our language was made from.
+    const char* lttoolboxAnalyser;
+};
+
+/// The engines open on one language, and the words to ask them about.
 struct CWorkload {
-    /// `folder` holds what `make languages` wrote; `peerDictionary` is a path without its extension.
-    CWorkload(std::string language, std::string folder, std::string peerDictionary);
+    /// `folder` holds what `make languages` wrote.
+    CWorkload(const CLanguageSetup& setup, std::string folder);
 
     Morphology::ILanguageProcessor& Ours() const { return host.Processor(); }
-    /// Whether each of the engines takes the word as correct.
-    bool IsKnownToBoth(const CWord& word);
+    /// Whether each of the engines takes the word as correct, or analyses it.
+    bool IsKnownToAll(const CWord& word);
 
+    const CLanguageSetup setup;
     const std::string language;
     const std::string folder;
-    const std::string peerDictionary;
     const CHost host;
-    Hunspell peer;
+    Hunspell hunspell;
+    const CAspell aspell;
+    const CLttoolbox lttoolbox;
 
     /// Running text, unknown words included.
     std::vector<CWord> tokens;
-    /// Neither engine knows the wrong words, and both know the right ones.
+    /// The tokens, one a line, for a peer that reads a stream.
+    std::string text;
+    /// The first of the list, whether the engines know their words or not.
     std::vector<CMisspelling> misspellings;
 };
 

@@ -6,6 +6,10 @@ Usage: prepare.py English|Russian FOLDER
   LANGUAGE.tsv               the table of word forms, for make-language and verify-language
   LANGUAGE.tokens.txt        running text, a token on each line
   LANGUAGE.misspellings.tsv  a misspelling and its correction on each line, in random order
+
+The fortunes are shuffled and split in two halves. The counts of the table come from the first half only; the
+timed tokens, and the misspellings that are made from words of the text, come from the second, so the
+frequencies that rank our suggestions never saw the text that is timed and scored.
 """
 
 import collections
@@ -120,12 +124,15 @@ def write_table(path, lexemes, tokens):
 
 
 def read_text(folder, letters, chance):
-    """The tokens of all the fortunes in the folder, which are shuffled so that any part is a fair sample."""
+    """The tokens of two halves of the fortunes in the folder, which are shuffled so that each half, and any
+    part of it, is a fair sample."""
     fortunes = []
     for index in sorted(folder.glob("*.dat")):
         fortunes += index.with_suffix("").read_text(encoding="utf-8", errors="replace").split("\n%\n")
     chance.shuffle(fortunes)
-    return re.findall(f"[{letters}]+(?:['-][{letters}]+)*", "\n".join(fortunes))
+    half = len(fortunes) // 2
+    return [re.findall(f"[{letters}]+(?:['-][{letters}]+)*", "\n".join(part))
+            for part in (fortunes[:half], fortunes[half:])]
 
 
 def list_attested_misspellings(_tokens, _chance):
@@ -161,19 +168,20 @@ def prepare(language, folder):
     source, chance = SOURCES[language], random.Random(SEED)
     folder.mkdir(parents=True, exist_ok=True)
 
-    tokens = read_text(source.fortunes, source.letters, chance)
+    counted, tokens = read_text(source.fortunes, source.letters, chance)
     if len(tokens) < TOKEN_COUNT:
-        sys.exit(f"prepare.py: {source.fortunes} has only {len(tokens)} tokens")
+        sys.exit(f"prepare.py: half of {source.fortunes} has only {len(tokens)} tokens")
     (folder / f"{language}.tokens.txt").write_text("\n".join(tokens[:TOKEN_COUNT]) + "\n", encoding="utf-8")
     pairs = source.list_misspellings(tokens, chance)
     chance.shuffle(pairs)
     (folder / f"{language}.misspellings.tsv").write_text(
         "".join(f"{wrong}\t{right}\n" for wrong, right in pairs), encoding="utf-8")
-    report(f"{language}: {len(tokens):,} tokens of text, {len(pairs):,} misspellings; listing the forms")
+    report(f"{language}: {len(counted):,} tokens counted, {len(tokens):,} for the measures, "
+           f"{len(pairs):,} misspellings; listing the forms")
 
     lexemes = read_lexemes(source.generator)
     report(f"{language}: {len(lexemes):,} lexemes, {sum(map(len, lexemes.values())):,} rows; writing the table")
-    write_table(folder / f"{language}.tsv", lexemes, tokens)
+    write_table(folder / f"{language}.tsv", lexemes, counted)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,8 @@ packages_of() {
     lint) echo clang-format-19 clang-tidy-19 ;;
     English) echo python3 lttoolbox-dev apertium-eng-cat fortunes fortunes-min codespell ;;
     Russian) echo python3 lttoolbox-dev apertium-bel-rus fortunes-ru ;;
-    bench) echo libbenchmark-dev libhunspell-dev hunspell-en-us hunspell-ru ;;
+    bench) echo libbenchmark-dev libhunspell-dev hunspell-en-us hunspell-ru libaspell-dev aspell-en aspell-ru \
+        lttoolbox-dev libxml2-dev pkg-config ;;
     *) echo "unknown package group: $1" >&2 && return 1 ;;
     esac
 }
