@@ -4,6 +4,8 @@
 #include "forms/compounds/DoubleForm.h"
 #include "tests/analysis/CompoundLanguage.h"
 
+#include <set>
+
 namespace Morphology::AnalysisTest {
 namespace {
 
@@ -358,6 +360,24 @@ TEST(CompoundParts, AWordIsSplitInTwoAtALinkingLetterAndOneSideMayBeUnknown)
     EXPECT_TRUE(forms.IsEmpty());
 }
 
+TEST(CompoundParts, ASplitIsShownOnceHoweverManyRulesFindItWithTheSameHead)
+{
+    const CCompoundLanguage language(
+        MakeFile(MakeModel({Hyphenated,
+                            {.linkingLetter = u'-', .agreement = {u"Number"}},
+                            {.linkingLetter = u'-', .head = TCompoundHead::Left}}),
+                 Words));
+    Vexo::CArray<CFormPart> parts;
+    language->SplitCompound(u"dog-cat", {}, parts);
+    EXPECT_THAT(Bracket(parts),
+                UnorderedElementsAre("dog-cat", "dog-?", "?-cat", "dog-cat", "dog-?", "?-cat"));
+    std::set<TCompoundHead> heads;
+    for (const CFormPart& part : parts) {
+        heads.insert(part.head);
+    }
+    EXPECT_THAT(heads, ElementsAre(TCompoundHead::Left, TCompoundHead::Right));
+}
+
 TEST(CompoundParts, ADictionaryWordShowsThePartsThatCanGiveItsGrammar)
 {
     const CCompoundLanguage language(
@@ -382,6 +402,13 @@ TEST(CompoundParts, GivenPartsMayBeTextsButNotCompoundsThatMustStandAlone)
     EXPECT_FALSE(language->CheckCompoundParts(Repeat(u"q", 81), nullptr, {}, dog.Get(), 0));
     EXPECT_INTERNAL_ERROR(language->CheckCompoundParts(u"", nullptr, {}, dog.Get(), 0));
     EXPECT_INTERNAL_ERROR(language->CheckCompoundParts(u"a", nullptr, u"b", nullptr, 0));
+
+    // Only the forms of a request are held to where their own rule may stand; given forms are joined.
+    const auto dogcat = form(u"dogcat");
+    TFormArray joined;
+    language->BuildCompoundForms(*dog, *dogcat, joined);
+    EXPECT_THAT(Bracket(joined), ElementsAre("dog+(dog+cat)"));
+    EXPECT_TRUE(language->CheckCompoundParts({}, dog.Get(), {}, dogcat.Get(), 0));
 
     CInternalForm* const part = &CInternalForm::Of(dog.Get());
     const auto either = Vexo::MakePtr<CDoubleForm>(part, part, u'/');
