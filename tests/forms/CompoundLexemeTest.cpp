@@ -123,7 +123,37 @@ TEST(CompoundLexeme, WithoutAHeadAFilterSeesOnlyTheValueOfTheRule)
     const CRequiredGrammarValueFilter isPlural(toy.Value(u"Plural").GetPacked());
     EXPECT_EQ(lexeme->CollectForms(&isAdverb).Size(), 16);
     EXPECT_EQ(lexeme->CollectForms(&isPlural).Size(), 0);
+    EXPECT_EQ(lexeme->GetFormGrammarValues(&isAdverb), CGrammarValueArray{toy.Value(u"Adverb")});
+    EXPECT_TRUE(lexeme->GetFormGrammarValues(&isPlural).IsEmpty());
     EXPECT_EQ(lexeme->GetParadigmName(), u"");
+}
+
+TEST(CompoundLexeme, ItsValuesGetTheDefaultsOfWhatTheRuleLeavesOpen)
+{
+    // The nominative is the default case.
+    const CToyLanguage headless({{.head = TCompoundHead::None, .value = u"Noun Fem Plural"}});
+    const auto joined = Join(headless, u"red", u"man");
+    EXPECT_EQ(joined->GetLexemeGrammarValue(), headless.Value(u"Noun Fem Plural Nom"));
+    EXPECT_NE(joined->BuildForm(headless.Value(u"Noun Fem Plural Nom")), nullptr);
+    EXPECT_EQ(joined->BuildForm(headless.Value(u"Noun Fem Plural")), nullptr);
+
+    const CToyLanguage caseless({{.changes = {u"Case"}}});
+    const auto lexeme = Join(caseless, u"red", u"cat");
+    EXPECT_EQ(lexeme->GetLexemeGrammarValue(), caseless.Value(u"Noun Masc Singular Nom"));
+    for (const CGrammarValue& value : lexeme->GetFormGrammarValues(nullptr)) {
+        EXPECT_EQ(value.GetText().Find(u"Gen"), Vexo::NotFound) << Vexo::ToUtf8(value.GetText());
+    }
+}
+
+TEST(CompoundLexeme, AFilterThatTheRuleValueFailsGetsNoForm)
+{
+    const CToyLanguage toy({{.value = u"Noun Fem"}});
+    const auto lexeme = Join(toy, u"red", u"sheep");
+    const CRequiredGrammarValueFilter isMasc(toy.Value(u"Masc").GetPacked());
+    const CRequiredGrammarValueFilter isFem(toy.Value(u"Fem").GetPacked());
+    EXPECT_TRUE(lexeme->CollectForms(&isMasc).IsEmpty());
+    EXPECT_TRUE(lexeme->GetFormGrammarValues(&isMasc).IsEmpty());
+    EXPECT_FALSE(lexeme->CollectForms(&isFem).IsEmpty());
 }
 
 TEST(CompoundLexeme, NestsAndIsEqualByPartsAndRule)
