@@ -147,13 +147,15 @@ TEST(CompoundLexeme, ItsValuesGetTheDefaultsOfWhatTheRuleLeavesOpen)
 
 TEST(CompoundLexeme, AFilterThatTheRuleValueFailsGetsNoForm)
 {
-    const CToyLanguage toy({{.value = u"Noun Fem"}});
+    // The head is feminine, and the rule speaks of masculine words.
+    const CToyLanguage toy({{.value = u"Noun Masc"}});
     const auto lexeme = Join(toy, u"red", u"sheep");
-    const CRequiredGrammarValueFilter isMasc(toy.Value(u"Masc").GetPacked());
+    const CRequiredGrammarValueFilter isNoun(toy.Value(u"Noun").GetPacked());
     const CRequiredGrammarValueFilter isFem(toy.Value(u"Fem").GetPacked());
-    EXPECT_TRUE(lexeme->CollectForms(&isMasc).IsEmpty());
-    EXPECT_TRUE(lexeme->GetFormGrammarValues(&isMasc).IsEmpty());
-    EXPECT_FALSE(lexeme->CollectForms(&isFem).IsEmpty());
+    EXPECT_FALSE(lexeme->CollectForms(&isNoun).IsEmpty());
+    EXPECT_FALSE(lexeme->CollectForms(nullptr).IsEmpty());
+    EXPECT_TRUE(lexeme->CollectForms(&isFem).IsEmpty());
+    EXPECT_TRUE(lexeme->GetFormGrammarValues(&isFem).IsEmpty());
 }
 
 TEST(CompoundLexeme, NestsAndIsEqualByPartsAndRule)
