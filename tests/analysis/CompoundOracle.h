@@ -50,7 +50,7 @@ struct CGrammar {
     TValue Parse(const std::u16string& names) const
     {
         TValue value;
-        std::string text = ToText(names);
+        const std::string text = ToText(names);
         for (size_t begin = 0; begin < text.size();) {
             size_t end = text.find(' ', begin);
             end = end == std::string::npos ? text.size() : end;
@@ -74,6 +74,7 @@ struct CGrammar {
         }
         return values;
     }
+    /// The names of a test are ASCII.
     static std::string ToText(const std::u16string& text) { return {text.begin(), text.end()}; }
 };
 
@@ -107,7 +108,8 @@ inline std::string ToText(const std::vector<TValue>& values)
     return text;
 }
 
-/// "ab{Noun Singular} /2 s{Noun Plural} = {Noun Plural}".
+/// "a{Singular Noun} /0 bs{Plural Noun} = {Plural Noun}": the readings in the order of their categories'
+/// names.
 inline std::string Reading(const CPart& left, int ruleIndex, const CPart& right,
                            const std::vector<TValue>& whole)
 {
@@ -118,15 +120,13 @@ inline std::string Reading(const CPart& left, int ruleIndex, const CPart& right,
 /// One composite rule, and what it makes of two parts.
 class CRule {
 public:
-    CRule(const CGrammar& grammar, const TestKit::CCompositeRuleSpec& spec)
+    CRule(const CGrammar& grammar, const TestKit::CCompositeRuleSpec& written)
         : grammar(grammar),
-          spec(spec),
-          leftValues(grammar.ParseList(spec.left.values)),
-          rightValues(grammar.ParseList(spec.right.values)),
-          value(grammar.Parse(spec.value))
+          written(written),
+          leftValues(grammar.ParseList(written.left.values)),
+          rightValues(grammar.ParseList(written.right.values)),
+          value(grammar.Parse(written.value))
     {}
-
-    const TestKit::CCompositeRuleSpec& Spec() const { return spec; }
 
     /// The parts as the compound shows them, joined across the letter (0 for none), or nothing. In a word a
     /// linking letter may stand after the left part and before the right one, whether it joins them or not.
@@ -134,15 +134,15 @@ public:
                                                 std::pair<bool, bool> linksAround,
                                                 std::vector<TValue>& whole) const
     {
-        if (letter != spec.linkingLetter ||
+        if (letter != written.linkingLetter ||
             !FitsPlace(path, left, TCompoundSide::Left, letter != 0 || linksAround.first) ||
             !FitsPlace(path, right, TCompoundSide::Right, letter != 0 || linksAround.second)) {
             return std::nullopt;
         }
         if (path == TPath::Beginnings) {
             // The part stands for the readings that fit its side and its edge of the word.
-            left.values = FittingValues(left, TCompoundSide::Left, /*atEdge=*/true);
-            right.values = FittingValues(right, TCompoundSide::Right, /*atEdge=*/true);
+            left.values = FittingValues(left, TCompoundSide::Left);
+            right.values = FittingValues(right, TCompoundSide::Right);
         } else if (!HasFittingValue(path, left, TCompoundSide::Left) ||
                    !HasFittingValue(path, right, TCompoundSide::Right)) {
             return std::nullopt;
@@ -161,10 +161,10 @@ public:
     /// Whether the stems' analysis leaves the compound out: none of the head's readings lacks a mark.
     bool HasOnlyMarkedHead(const CPart& left, const CPart& right) const
     {
-        if (spec.head == TCompoundHead::None) {
+        if (written.head == TCompoundHead::None) {
             return IsMarked(value);
         }
-        const bool isLeft = spec.head == TCompoundHead::Left;
+        const bool isLeft = written.head == TCompoundHead::Left;
         return std::ranges::all_of(isLeft ? left.values : right.values, [&](const TValue& headValue) {
             return !Matches(headValue, isLeft ? leftValues : rightValues) || IsMarked(Changed(headValue));
         });
@@ -179,14 +179,14 @@ public:
 
 private:
     const CGrammar& grammar;
-    TestKit::CCompositeRuleSpec spec;
+    TestKit::CCompositeRuleSpec written;
     std::vector<TValue> leftValues;
     std::vector<TValue> rightValues;
     TValue value;
 
     const TestKit::CCompoundPartSpec& Side(TCompoundSide side) const
     {
-        return side == TCompoundSide::Left ? spec.left : spec.right;
+        return side == TCompoundSide::Left ? written.left : written.right;
     }
     const std::vector<TValue>& SideValues(TCompoundSide side) const
     {
@@ -194,7 +194,7 @@ private:
     }
     bool IsHead(TCompoundSide side) const
     {
-        return spec.head == (side == TCompoundSide::Left ? TCompoundHead::Left : TCompoundHead::Right);
+        return written.head == (side == TCompoundSide::Left ? TCompoundHead::Left : TCompoundHead::Right);
     }
 
     /// A pattern says less than, or as much as, the value.
@@ -244,15 +244,15 @@ private:
         if (!part.stem.needsLinkingLetter) {
             return true;
         }
-        return path == TPath::Stems ? hasLink : spec.linkingLetter != 0;
+        return path == TPath::Stems ? hasLink : written.linkingLetter != 0;
     }
 
     /// The readings that a rule's side takes at its edge of the word.
-    std::vector<TValue> FittingValues(const CPart& part, TCompoundSide side, bool atEdge) const
+    std::vector<TValue> FittingValues(const CPart& part, TCompoundSide side) const
     {
         std::vector<TValue> fitting;
         for (const TValue& one : part.values) {
-            if ((!atEdge || !IsBarred(one, side)) && Matches(one, SideValues(side)) &&
+            if (!IsBarred(one, side) && Matches(one, SideValues(side)) &&
                 (!IsHead(side) || AreCompatible(one, value))) {
                 fitting.push_back(one);
             }
@@ -274,13 +274,13 @@ private:
         if (part.values.size() < 2) {
             return true;
         }
-        part.values = FittingValues(part, side, /*atEdge=*/true);
+        part.values = FittingValues(part, side);
         return !part.values.empty();
     }
 
     TValue Changed(TValue one) const
     {
-        for (const std::u16string& change : spec.changes) {
+        for (const std::u16string& change : written.changes) {
             const std::string name = CGrammar::ToText(change);
             if (grammar.categories.contains(name)) {
                 one.erase(name);
@@ -293,7 +293,7 @@ private:
 
     bool Agree(const TValue& one, const TValue& other) const
     {
-        return std::ranges::all_of(spec.agreement, [&](const std::u16string& category) {
+        return std::ranges::all_of(written.agreement, [&](const std::u16string& category) {
             const std::string name = CGrammar::ToText(category);
             const auto first = one.find(name);
             const auto second = other.find(name);
@@ -303,7 +303,7 @@ private:
 
     std::vector<TValue> JoinValues(const CPart& left, const CPart& right) const
     {
-        const bool isLeftOuter = spec.head == TCompoundHead::Left;
+        const bool isLeftOuter = written.head == TCompoundHead::Left;
         const CPart& outer = isLeftOuter ? left : right;
         const CPart& inner = isLeftOuter ? right : left;
         const auto outerSide = isLeftOuter ? TCompoundSide::Left : TCompoundSide::Right;
@@ -313,7 +313,7 @@ private:
             if (!Matches(outerValue, SideValues(outerSide))) {
                 continue;
             }
-            const TValue base = spec.head == TCompoundHead::None ? value : Changed(outerValue);
+            const TValue base = written.head == TCompoundHead::None ? value : Changed(outerValue);
             for (const TValue& innerValue : inner.values) {
                 if (Matches(innerValue, SideValues(innerSide)) && Agree(outerValue, innerValue)) {
                     whole.push_back(base);

@@ -4,7 +4,6 @@
 #include "testkit/compiler/LanguageCompiler.h"
 #include "tests/analysis/CompoundLanguage.h"
 
-#include <iostream>
 #include <numeric>
 #include <set>
 
@@ -262,11 +261,11 @@ TEST(CompoundOracle, EachWayOfJoiningTwoWordsFindsWhatTheRulesSay)
     std::vector<int> modelOrder;
     std::vector<int> insideFirst;
     std::vector<int> wholeWordOnly;
-    for (const CCompositeRuleSpec& spec : OracleRules) {
+    for (const CCompositeRuleSpec& written : OracleRules) {
         const int index = static_cast<int>(rules.size());
-        rules.emplace_back(grammar, spec);
+        rules.emplace_back(grammar, written);
         modelOrder.push_back(index);
-        (spec.joinsInsideWord ? insideFirst : wholeWordOnly).push_back(index);
+        (written.joinsInsideWord ? insideFirst : wholeWordOnly).push_back(index);
     }
     insideFirst.insert(insideFirst.end(), wholeWordOnly.begin(), wholeWordOnly.end());
 
