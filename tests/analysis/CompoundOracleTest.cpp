@@ -72,10 +72,12 @@ const CCompositeRuleSpec OracleRules[] = {
 CLanguageFileWriter MakeOracleFile()
 {
     CModelWriter model = MakeOracleGrammar();
-    model.AddParadigm(
-        {.name = u"noun",
-         .value = u"Noun",
-         .rules = {{.inflexions = {{u"", u"Singular"}, {u"s", u"Plural"}, {u"b", u"Plural Archaic"}}}}});
+    model.AddParadigm({.name = u"noun",
+                       .value = u"Noun",
+                       .rules = {{.inflexions = {{u"", u"Singular"},
+                                                 {u"s", u"Plural"},
+                                                 {u"b", u"Plural Archaic"},
+                                                 {u"a", u"Singular Clipped"}}}}});
     model.AddParadigm({.name = u"uncounted",
                        .value = u"Noun",
                        .rules = {{.inflexions = {{u"", u"Singular"}, {u"", u"Plural"}}}}});

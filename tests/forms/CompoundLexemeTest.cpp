@@ -126,6 +126,13 @@ TEST(CompoundLexeme, WithoutAHeadAFilterSeesOnlyTheValueOfTheRule)
     EXPECT_EQ(lexeme->GetFormGrammarValues(&isAdverb), CGrammarValueArray{toy.Value(u"Adverb")});
     EXPECT_TRUE(lexeme->GetFormGrammarValues(&isPlural).IsEmpty());
     EXPECT_EQ(lexeme->GetParadigmName(), u"");
+
+    // Nor does a filter ask about the parts when the rule wants them to agree.
+    const CToyLanguage agreeing(
+        {{.head = TCompoundHead::None, .value = u"Adverb", .agreement = {u"Number"}}});
+    const auto pairs = Join(agreeing, u"red", u"man");
+    EXPECT_FALSE(pairs->CollectForms(nullptr).IsEmpty());
+    EXPECT_EQ(pairs->CollectForms(&isAdverb).Size(), pairs->CollectForms(nullptr).Size());
 }
 
 TEST(CompoundLexeme, ItsValuesGetTheDefaultsOfWhatTheRuleLeavesOpen)
