@@ -1,4 +1,5 @@
-// Every way to get at two-part compounds, against trying each split and each rule of every short word.
+// Every way to get at two-part compounds, against a model of the rules tried on each split of every short
+// word.
 #include "tests/analysis/CompoundOracle.h"
 #include "forms/FormServices.h"
 #include "testkit/compiler/LanguageCompiler.h"
@@ -44,8 +45,8 @@ const std::tuple<std::u16string_view, int, Oracle::CStemFlags> OracleLexemes[] =
     {u"bb", Verb, {}},
 };
 
-/// Rules that join inside a word are tried first, and "-" is no letter of the words below, so the rule with
-/// it is never applicable.
+/// Between them they ask for a part of speech, a case class, agreement, a head, a linking letter and a change
+/// of value; the analysis by beginnings tries those that may join inside a word first.
 const CCompositeRuleSpec OracleRules[] = {
     {.left = {.values = {u"Noun Singular"}}, .right = {.values = {u"Noun"}}, .joinsInsideWord = false},
     {.left = {.values = {u"Noun", u"Verb"}},
