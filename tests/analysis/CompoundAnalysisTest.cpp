@@ -1,8 +1,11 @@
 #include "analysis/compounds/CompositeRuleChecker.h"
 #include "analysis/compounds/CompoundFormMorphoChecker.h"
 #include "forms/FormServices.h"
+#include "forms/compounds/CompositePartFormWrapper.h"
 #include "forms/compounds/DoubleForm.h"
 #include "tests/analysis/CompoundLanguage.h"
+
+#include <set>
 
 namespace Morphology::AnalysisTest {
 namespace {
@@ -19,6 +22,16 @@ void ExpectCompounds(const CCompoundLanguage& language, TCases cases, TAnalysisF
         EXPECT_THAT(language.Compounds(word, flags), testing::UnorderedElementsAreArray(expected))
             << ToUtf8(word);
     }
+}
+
+/// The compounds that the analysis of a word by its beginnings finds.
+TTexts CompoundsOfBeginnings(const CCompoundLanguage& language, std::u16string_view word)
+{
+    TFormArray forms;
+    for (const auto& form : FindCompoundsOfWord(language.Data(), {}, word, {})) {
+        forms.Add(form);
+    }
+    return Bracket(forms);
 }
 
 std::u16string Repeat(std::u16string_view text, int count)
@@ -162,6 +175,31 @@ TEST(CompoundAnalysis, ALaterJoinSeesTheValueThatTheRuleGave)
     EXPECT_THAT(language.Compounds(u"dogdogdog"), ElementsAre("dog+(dog+dog)"));
 }
 
+TEST(CompoundAnalysis, AnInnerJoinOffersTheChangedValuesToTheNext)
+{
+    // The first rule makes a plural of its parts, which only the second takes on its left.
+    const CCompoundLanguage language(
+        MakeFile(MakeModel({{.right = {.values = {u"Noun Singular"}}, .changes = {u"Plural"}},
+                            {.left = {.values = {u"Noun Plural"}}, .joinsInsideWord = false}}),
+                 Words));
+    EXPECT_THAT(language.Compounds(u"dogdogcat"), ElementsAre("(dog+dog)+cat", "(dog+dog)+cat"));
+    EXPECT_THAT(language.Compounds(u"dogcatdog"), UnorderedElementsAre("(dog+cat)+dog", "(dog+cat)+dog"));
+}
+
+TEST(CompoundAnalysis, AJoinedPartHasTheLetterCaseOfItsParts)
+{
+    CModelWriter model =
+        MakeModel({NounPair,
+                   {.left = {.caseClass = TCaseMode::Lower}, .linkingLetter = u'-'},
+                   {.left = {.caseClass = TCaseMode::LowerWithParts}, .linkingLetter = u'x'}});
+    const CCompoundLanguage language(MakeFile(model, Words));
+    // A lower-case word before a capital one is lower case with a capital part, which counts as lower case.
+    ExpectCompounds(language, {{u"dogRome-cat", {"(dog+Rome)-cat"}},
+                               {u"dogRomexcat", {"(dog+Rome)+s+cat"}},
+                               {u"dogcat-cat", {"(dog+cat)-cat"}},
+                               {u"dogcatxcat", {}}});
+}
+
 TEST(CompoundAnalysis, AStemKeepsToTheSidesAndLinksThatItAllows)
 {
     CLanguageFileWriter file = MakeFile(MakeModel({NounPair, Hyphenated}), {{u"dog", Cat}});
@@ -182,6 +220,15 @@ TEST(CompoundAnalysis, AStemKeepsToTheSidesAndLinksThatItAllows)
         EXPECT_EQ(language.Forms(word).Size(), isCompound) << ToUtf8(word);
         EXPECT_EQ(FindCompoundsOfWord(language.Data(), {}, word, {}).Size(), isCompound) << ToUtf8(word);
     }
+    // Inside a word too, a part stands only on the sides that its stem allows.
+    for (const auto& [word, compound] :
+         {std::pair{u"dogpredog", "dog+(pre+dog)"}, {u"dogismdog", "(dog+ism)+dog"}}) {
+        EXPECT_THAT(language.Compounds(word), ElementsAre(compound)) << ToUtf8(word);
+        EXPECT_THAT(CompoundsOfBeginnings(language, word), ElementsAre(compound)) << ToUtf8(word);
+    }
+    // A beginning that joins only through a letter begins no compound without one.
+    EXPECT_THAT(Bracket(language.Prefixes(u"exdog", {2, 5})[1]), IsEmpty());
+    EXPECT_THAT(Bracket(language.Prefixes(u"ex-dog", {2, 6})[1]), ElementsAre("ex-dog"));
 }
 
 TEST(CompoundAnalysis, AMarkedFormEndsAWordOnlyWhenAskedFor)
@@ -229,14 +276,32 @@ TEST(CompoundAnalysis, TheAutomatonDecidesWhereAWordIsSplit)
     file.AddTrieWord(u"dog", 0);
     file.AddTrieWord(u"cat", 1);
     file.AddTrieWord(u"fish", 7);
+    // "do" leads to no end, so "gcat" follows nothing.
+    file.AddTrieWord(u"do", 0);
+    file.AddLexeme(u"do", Cat);
+    file.AddLexeme(u"gcat", Cat);
     const CCompoundLanguage language(file);
     ExpectCompounds(language, {{u"dogcat", {"dog+cat"}},
                                {u"cat-dogcat", {"cat-(dog+cat)"}},
+                               {u"dog-cat", {}},
                                {u"catdog", {}},
                                {u"dogdog", {}},
                                {u"dogfish", {}}});
     EXPECT_THAT(Bracket(language.Prefixes(u"dogcatzz", {6, 8})[0]), ElementsAre("dog+cat"));
     EXPECT_THAT(Bracket(language.Prefixes(u"dogzz", {3, 5})[0]), IsEmpty());
+}
+
+TEST(CompoundAnalysis, AJapaneseWordInKatakanaIsSplitWhereItsHiraganaWouldBe)
+{
+    CModelWriter model = MakeNounModel(Languages::Japanese, u"たち");
+    model.AddCompositeRule(NounPair);
+    CLanguageFileWriter file =
+        MakeFile(model, {{u"ネコ", Cat}, {u"イヌ", Cat}, {u"ネ", Cat}, {u"コイヌ", Cat}});
+    // Any unit may follow any, and the automaton knows the words in hiragana only.
+    file.SetSetAutomaton({{0}, {1}, {{{0, 1}, {0, 1}}}});
+    file.AddTrieWord(u"ねこ", 0);
+    file.AddTrieWord(u"いぬ", 0);
+    ExpectCompounds(CCompoundLanguage(file), {{u"ネコイヌ", {"ネコ+イヌ"}}});
 }
 
 TEST(CompoundAnalysis, SpelledOutLettersNeitherShiftNorDoubleTheParts)
@@ -247,6 +312,16 @@ TEST(CompoundAnalysis, SpelledOutLettersNeitherShiftNorDoubleTheParts)
     const CCompoundLanguage german(
         MakeFile(model, {{u"fuß", Cat}, {u"ball", Cat}, {u"fussball", Cat}, {u"maß", Cat}, {u"mass", Cat}}));
     ExpectCompounds(german, {{u"fussball", {"fuß+ball"}}, {u"massball", {"mass+ball"}}},
+                    ExpandCompoundLetters);
+
+    // Two words spelled alike are two results, though the word has a letter to expand.
+    CLanguageFileWriter twoBalls = MakeFile(model, {{u"fuß", Cat}});
+    for (const uint32_t stemValue : {1, 2}) {
+        CStemAttributes attributes = TestKit::OrdinaryStemAttributes();
+        attributes.stemValue = stemValue;
+        twoBalls.AddLexeme(u"ball", Cat, attributes);
+    }
+    ExpectCompounds(CCompoundLanguage(twoBalls), {{u"fussball", {"fuß+ball", "fuß+ball"}}},
                     ExpandCompoundLetters);
 
     const auto prefixes = german.Prefixes(u"fussballe", {3, 4, 9}, ExpandCompoundLetters);
@@ -358,6 +433,24 @@ TEST(CompoundParts, AWordIsSplitInTwoAtALinkingLetterAndOneSideMayBeUnknown)
     EXPECT_TRUE(forms.IsEmpty());
 }
 
+TEST(CompoundParts, ASplitIsShownOnceHoweverManyRulesFindItWithTheSameHead)
+{
+    const CCompoundLanguage language(
+        MakeFile(MakeModel({Hyphenated,
+                            {.linkingLetter = u'-', .agreement = {u"Number"}},
+                            {.linkingLetter = u'-', .head = TCompoundHead::Left}}),
+                 Words));
+    Vexo::CArray<CFormPart> parts;
+    language->SplitCompound(u"dog-cat", {}, parts);
+    EXPECT_THAT(Bracket(parts),
+                UnorderedElementsAre("dog-cat", "dog-?", "?-cat", "dog-cat", "dog-?", "?-cat"));
+    std::set<TCompoundHead> heads;
+    for (const CFormPart& part : parts) {
+        heads.insert(part.head);
+    }
+    EXPECT_THAT(heads, ElementsAre(TCompoundHead::Left, TCompoundHead::Right));
+}
+
 TEST(CompoundParts, ADictionaryWordShowsThePartsThatCanGiveItsGrammar)
 {
     const CCompoundLanguage language(
@@ -383,6 +476,13 @@ TEST(CompoundParts, GivenPartsMayBeTextsButNotCompoundsThatMustStandAlone)
     EXPECT_INTERNAL_ERROR(language->CheckCompoundParts(u"", nullptr, {}, dog.Get(), 0));
     EXPECT_INTERNAL_ERROR(language->CheckCompoundParts(u"a", nullptr, u"b", nullptr, 0));
 
+    // Only the forms of a request are held to where their own rule may stand; given forms are joined.
+    const auto dogcat = form(u"dogcat");
+    TFormArray joined;
+    language->BuildCompoundForms(*dog, *dogcat, joined);
+    EXPECT_THAT(Bracket(joined), ElementsAre("dog+(dog+cat)"));
+    EXPECT_TRUE(language->CheckCompoundParts({}, dog.Get(), {}, dogcat.Get(), 0));
+
     CInternalForm* const part = &CInternalForm::Of(dog.Get());
     const auto either = Vexo::MakePtr<CDoubleForm>(part, part, u'/');
     either->SetVariantFromPart();
@@ -397,6 +497,30 @@ TEST(CompoundParts, GivenPartsMayBeTextsButNotCompoundsThatMustStandAlone)
     EXPECT_THAT(join(u"/-"), ElementsAre("dog-(dog-cat)", "dog-cat"));
     EXPECT_THAT(join(u"/"), IsEmpty());
     EXPECT_THAT(join({&AnyLinkingLetterOrNone, 1}), ElementsAre("dog-(dog-cat)", "dog+cat", "dog-cat"));
+}
+
+TEST(CompoundParts, AWrappedPartAnswersForTheVariantsItKeeps)
+{
+    CLanguageFileWriter file = MakeFile(MakeModel({NounPair}));
+    CStemAttributes attributes = TestKit::OrdinaryStemAttributes();
+    attributes.frequency = 0;
+    file.AddLexeme(u"deer", Sheep, attributes);
+    const CCompoundLanguage language(file);
+    // The singular and the plural of "deer" are spelled alike, and weigh differently.
+    const TFormArray forms = language.Forms(u"deer", OneFormPerStem);
+    ASSERT_EQ(forms.Size(), 1);
+    CInternalForm& deer = CInternalForm::Of(forms[0].Get());
+    ASSERT_EQ(deer.GetVariantCount(), 2);
+    ASSERT_NE(deer.GetVariantWeight(0), deer.GetVariantWeight(1));
+    ASSERT_NE(deer.GetQuality(0), deer.GetQuality(1));
+    const auto plural = Vexo::MakePtr<CCompositePartFormWrapper>(&deer, CVariantSet{1});
+    EXPECT_EQ(plural->GetVariantCount(), 1);
+    EXPECT_EQ(plural->GetVariant(0).value, deer.GetVariant(1).value);
+    EXPECT_EQ(plural->GetVariantWeight(0), deer.GetVariantWeight(1));
+    EXPECT_EQ(plural->GetQuality(0), deer.GetQuality(1));
+    EXPECT_EQ(plural->GetLogQuality(0), deer.GetLogQuality(1));
+    EXPECT_EQ(plural->GetText(), deer.GetText());
+    EXPECT_EQ(plural->GetConfidence(), deer.GetConfidence());
 }
 
 TEST(CompositeRuleChecker, KeepsTheValuesOfAFormOnlyForRulesWithAgreement)

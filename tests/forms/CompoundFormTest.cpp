@@ -138,6 +138,17 @@ TEST(CompoundForm, NestedPartsShowAsJunctionsEvenThroughWrappers)
                          {form->GetLeftPart(), form->GetRightPart(), TCompoundHead::Right, u's'}}));
 }
 
+TEST(CompoundForm, TheStemOfACompoundRunsToTheStemOfItsRightPartAcrossTheLink)
+{
+    const CToyLanguage toy({{.linkingLetter = u'-'}, {.name = u"touch"}});
+    const auto red = toy.Form(u"red", u"red");
+    const auto cats = toy.Lexeme(u"cat", u"cat")->BuildForm(toy.Value(u"Noun Masc Plural Nom"));
+    ASSERT_EQ(cats->GetStemLength(), 3);
+    EXPECT_EQ(Join(toy, red, cats, 0)->GetStemLength(), 3 + 1 + 3);
+    EXPECT_EQ(Join(toy, red, cats, 1)->GetStemLength(), 3 + 3);
+    EXPECT_EQ(Join(toy, red, cats, 0)->GetTextLength(), 3 + 1 + 4);
+}
+
 TEST(DoubleForm, WordsAroundASlashAreLessLikelyThanEither)
 {
     const CToyLanguage toy;

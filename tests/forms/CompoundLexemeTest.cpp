@@ -123,7 +123,46 @@ TEST(CompoundLexeme, WithoutAHeadAFilterSeesOnlyTheValueOfTheRule)
     const CRequiredGrammarValueFilter isPlural(toy.Value(u"Plural").GetPacked());
     EXPECT_EQ(lexeme->CollectForms(&isAdverb).Size(), 16);
     EXPECT_EQ(lexeme->CollectForms(&isPlural).Size(), 0);
+    EXPECT_EQ(lexeme->GetFormGrammarValues(&isAdverb), CGrammarValueArray{toy.Value(u"Adverb")});
+    EXPECT_TRUE(lexeme->GetFormGrammarValues(&isPlural).IsEmpty());
     EXPECT_EQ(lexeme->GetParadigmName(), u"");
+
+    // Nor does a filter ask about the parts when the rule wants them to agree.
+    const CToyLanguage agreeing(
+        {{.head = TCompoundHead::None, .value = u"Adverb", .agreement = {u"Number"}}});
+    const auto pairs = Join(agreeing, u"red", u"man");
+    EXPECT_FALSE(pairs->CollectForms(nullptr).IsEmpty());
+    EXPECT_EQ(pairs->CollectForms(&isAdverb).Size(), pairs->CollectForms(nullptr).Size());
+}
+
+TEST(CompoundLexeme, ItsValuesGetTheDefaultsOfWhatTheRuleLeavesOpen)
+{
+    // The nominative is the default case.
+    const CToyLanguage headless({{.head = TCompoundHead::None, .value = u"Noun Fem Plural"}});
+    const auto joined = Join(headless, u"red", u"man");
+    EXPECT_EQ(joined->GetLexemeGrammarValue(), headless.Value(u"Noun Fem Plural Nom"));
+    EXPECT_NE(joined->BuildForm(headless.Value(u"Noun Fem Plural Nom")), nullptr);
+    EXPECT_EQ(joined->BuildForm(headless.Value(u"Noun Fem Plural")), nullptr);
+
+    const CToyLanguage caseless({{.changes = {u"Case"}}});
+    const auto lexeme = Join(caseless, u"red", u"cat");
+    EXPECT_EQ(lexeme->GetLexemeGrammarValue(), caseless.Value(u"Noun Masc Singular Nom"));
+    for (const CGrammarValue& value : lexeme->GetFormGrammarValues(nullptr)) {
+        EXPECT_EQ(value.GetText().Find(u"Gen"), Vexo::NotFound) << Vexo::ToUtf8(value.GetText());
+    }
+}
+
+TEST(CompoundLexeme, AFilterThatTheRuleValueFailsGetsNoForm)
+{
+    // The head is feminine, and the rule speaks of masculine words.
+    const CToyLanguage toy({{.value = u"Noun Masc"}});
+    const auto lexeme = Join(toy, u"red", u"sheep");
+    const CRequiredGrammarValueFilter isNoun(toy.Value(u"Noun").GetPacked());
+    const CRequiredGrammarValueFilter isFem(toy.Value(u"Fem").GetPacked());
+    EXPECT_FALSE(lexeme->CollectForms(&isNoun).IsEmpty());
+    EXPECT_FALSE(lexeme->CollectForms(nullptr).IsEmpty());
+    EXPECT_TRUE(lexeme->CollectForms(&isFem).IsEmpty());
+    EXPECT_TRUE(lexeme->GetFormGrammarValues(&isFem).IsEmpty());
 }
 
 TEST(CompoundLexeme, NestsAndIsEqualByPartsAndRule)

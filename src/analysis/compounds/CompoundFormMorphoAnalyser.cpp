@@ -2,6 +2,9 @@
 
 #include "analysis/compounds/CompoundFormGraph.h"
 #include "forms/FormServices.h"
+#include "forms/compounds/CompositePartFormWrapper.h"
+
+#include <algorithm>
 
 namespace Morphology {
 
@@ -23,6 +26,34 @@ void HideFakeForm(Vexo::CPtr<IForm>& form)
     if (CInternalForm::Of(form.Get()).GetFormType() == TFormType::Fake) {
         form = nullptr;
     }
+}
+
+const CInternalForm& GetInnermostForm(const IForm& form)
+{
+    const auto* const wrapper = dynamic_cast<const CCompositePartFormWrapper*>(&form);
+    return wrapper != nullptr ? wrapper->GetInnermostForm() : static_cast<const CInternalForm&>(form);
+}
+
+/// Whether a host can tell the two apart: each rule wraps a part anew, even when it keeps the same variants.
+bool ShowSamePart(const Vexo::CPtr<IForm>& first, const Vexo::CPtr<IForm>& second)
+{
+    if (first == second) {
+        return true;
+    }
+    if (!first || !second || &GetInnermostForm(*first) != &GetInnermostForm(*second)) {
+        return false;
+    }
+    const auto isSame = [](const CFormVariant& one, const CFormVariant& other) {
+        return one.value == other.value && one.flags == other.flags;
+    };
+    return std::ranges::equal(static_cast<const CInternalForm&>(*first).GetVariants(),
+                              static_cast<const CInternalForm&>(*second).GetVariants(), isSame);
+}
+
+bool ShowSameSplit(const CFormPart& first, const CFormPart& second)
+{
+    return first.head == second.head && first.linkingLetter == second.linkingLetter &&
+           ShowSamePart(first.left, second.left) && ShowSamePart(first.right, second.right);
 }
 
 } // namespace
@@ -66,10 +97,14 @@ void CCompoundFormMorphoAnalyser::GetSplits(Vexo::CArray<CFormPart>& parts) cons
     }
     graph.Prune();
     for (const auto& compound : graph.Merge(TMergeKind::Final)) {
-        CFormPart& part = parts.Append();
+        CFormPart part;
         compound->GetFormPart(part);
         HideFakeForm(part.left);
         HideFakeForm(part.right);
+        const auto isSame = [&](const CFormPart& earlier) { return ShowSameSplit(earlier, part); };
+        if (std::ranges::none_of(parts, isSame)) {
+            parts.Add(std::move(part));
+        }
     }
 }
 

@@ -23,7 +23,8 @@ public:
     /// makes the whole must be able to give it one of them.
     Vexo::CArray<Vexo::CPtr<CInternalForm>> Analyse(std::span<const CGrammarValue> requiredValues) const;
     /// Replaces `parts` by the ways to cut the word in two at a linking letter. One side may be null, which
-    /// stands for its text whether that is a known word or not.
+    /// stands for its text whether that is a known word or not. A way that shows the same parts as an earlier
+    /// one, with the same head and letter, is left out.
     void GetSplits(Vexo::CArray<CFormPart>& parts) const;
 
 private:

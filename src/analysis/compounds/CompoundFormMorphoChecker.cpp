@@ -51,7 +51,9 @@ bool CCompoundFormMorphoChecker::CheckParts(std::span<const Vexo::CPtr<IForm>> l
     bool hasCompound = false;
     for (const CCompoundArc& left : MakeArcs(leftForms, TCompoundSide::Left, rules)) {
         for (const CCompoundArc& right : rightArcs) {
-            hasCompound |= TryRules(rules, left, right, &compounds);
+            if (MayBeRightPart(*right.form)) {
+                hasCompound |= TryRules(rules, left, right, &compounds);
+            }
         }
     }
     return hasCompound;
@@ -92,9 +94,6 @@ Vexo::CArray<CCompoundArc> CCompoundFormMorphoChecker::MakeArcs(std::span<const 
 bool CCompoundFormMorphoChecker::TryRules(const CApplicableRules& rules, const CCompoundArc& left,
                                           const CCompoundArc& right, TFormArray* compounds) const
 {
-    if (!MayBeRightPart(*right.form)) {
-        return false;
-    }
     bool hasCompound = false;
     for (int position = std::max(left.firstLeftRule, right.firstRightRule); position < rules.Size();
          position++) {

@@ -9,7 +9,8 @@ namespace Morphology {
 /// none. Compounds are appended to `compounds`, and each function tells whether there was any. Cheap to make,
 /// and immutable.
 ///
-/// A compound is a right part only if its own rule may join inside a word, so one without a rule never is.
+/// Among the forms of a recognition request, a compound is a right part only if its own rule may join inside
+/// a word, so one without a rule never is. Two given forms are joined whatever they are.
 class CCompoundFormMorphoChecker {
 public:
     explicit CCompoundFormMorphoChecker(const CLanguageData& data) : data(data) {}

@@ -16,6 +16,12 @@ CCompositePartFormWrapper::CCompositePartFormWrapper(Vexo::CPtr<CInternalForm> f
     SetCoveredLength(wrapped->GetCoveredLength());
 }
 
+const CInternalForm& CCompositePartFormWrapper::GetInnermostForm() const
+{
+    const auto* const inner = dynamic_cast<const CCompositePartFormWrapper*>(wrapped.Get());
+    return inner != nullptr ? inner->GetInnermostForm() : *wrapped;
+}
+
 int CCompositePartFormWrapper::ToWrapped(int variant) const
 {
     CheckVariantIndex(variant);

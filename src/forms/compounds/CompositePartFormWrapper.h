@@ -15,6 +15,9 @@ public:
     /// The form is finished, and the set is not empty.
     CCompositePartFormWrapper(Vexo::CPtr<CInternalForm> form, const CVariantSet& acceptedVariants);
 
+    /// The form that it shows in part, itself never a wrapper.
+    const CInternalForm& GetInnermostForm() const;
+
     const CDictionaryForm* AsDictionaryForm() const override { return wrapped->AsDictionaryForm(); }
     const CDoubleForm* AsDoubleForm() const override { return wrapped->AsDoubleForm(); }
     const CCompoundForm* AsCompoundForm() const override { return wrapped->AsCompoundForm(); }
