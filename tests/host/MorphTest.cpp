@@ -108,6 +108,14 @@ TEST(Morph, AddsWordsOnceTheDictionaryIsFree)
     EXPECT_EQ(RunMorph(folder, "English words").output, "blorf\nNATO\n");
 }
 
+TEST(Morph, JoinsAnAddedWordByAHyphen)
+{
+    const CTestFolder folder;
+    EXPECT_EQ(RunMorph(folder, "English add blorf").output, "blorf\tadded\n");
+    EXPECT_EQ(RunMorph(folder, "English check blorf-cats cat-blorf her-cat").output,
+              "blorf-cats\tknown\ncat-blorf\tknown\nher-cat\tunknown\n");
+}
+
 TEST(Morph, ExplainsAFailureInOneLine)
 {
     const CTestFolder folder;
