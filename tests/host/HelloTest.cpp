@@ -29,7 +29,8 @@ TEST(Hello, SaysInASentenceThatItHasNoEnglishAndFails)
         const CMorphResult result = RunHello(folder, dictionaries);
         EXPECT_EQ(result.status, 1) << dictionaries;
         EXPECT_EQ(result.output, "") << dictionaries;
-        EXPECT_THAT(result.errors, testing::MatchesRegex("hello: [A-Z][^\n]*English[^\n]*\\.\n")) << dictionaries;
+        EXPECT_THAT(result.errors, testing::MatchesRegex("hello: [A-Z][^\n]*English[^\n]*\\.\n"))
+            << dictionaries;
     }
 }
 
