@@ -18,18 +18,15 @@ before=$(listing)
 MORPH=$morph TOUR_WORDS=$scratch/words "$source/scripts/tour.sh" >"$scratch/tour"
 
 # Each step is a title, a line "$ COMMAND", and the first lines of its answer, perhaps followed by "...".
-commands=0
-while IFS= read -r line; do
-    [[ $line == '$ '* ]] || continue
-    command=${line#'$ '}
+mapfile -t commands < <(sed -n 's/^\$ //p' "$scratch/tour")
+[ ${#commands[@]} -gt 0 ]
+for command in "${commands[@]}"; do
     [[ $command == "$(printf %q "$morph") "* ]] || { echo "The tour shows another program: $command" >&2; exit 1; }
-    shown=$(awk -v line="$line" '$0 == line { inside = 1; next } inside && ($0 == "" || $0 == "...") { exit }
+    shown=$(awk -v line="\$ $command" '$0 == line { inside = 1; next } inside && ($0 == "" || $0 == "...") { exit }
         inside' "$scratch/tour")
     answer=$(cd "$source" && bash -c "$command")
     copied=$(head -n "$(wc -l <<<"$shown")" <<<"$answer")
     diff <(echo "$shown") <(echo "$copied") || { echo "Copied, it answers otherwise: $command" >&2; exit 1; }
-    commands=$((commands + 1))
-done <"$scratch/tour"
-[ "$commands" -gt 0 ]
+done
 
 diff <(echo "$before") <(listing) || { echo "The sample languages were changed." >&2; exit 1; }
