@@ -186,9 +186,10 @@ void AddNounRules(CModelWriter& model, const CLexicon& lexicon, std::u16string_v
     }
 }
 
-/// In running text, the words before a hyphen are written as their lemmas are, as in "she-cat": so the left
-/// part must have the value of some lemma, which leaves out "her-cat" and "cats-cat", and only the last part
-/// inflects. Words that users add have no lemma in the table but are invariable, so they are let in as well.
+/// In running text the words before a hyphen are written as their lemmas are, as in "she-cats", and only the
+/// last one inflects. A compound's lemma takes the lemma of each word before the hyphen, so a left part must
+/// have the value of some lemma: that keeps out "her-cats", whose lemma would change its first part. Words
+/// that users add have no lemma in the table, but are invariable, so that value is let in as well.
 void AddHyphenRule(CModelWriter& model, const CLexicon& lexicon, const std::vector<CWordClass>& classes)
 {
     TNames lemmaValues{std::u16string(CLexicon::InvariableName)};
