@@ -23,7 +23,7 @@ void Print(std::u16string_view word, std::initializer_list<std::u16string_view> 
 }
 
 /// Readings of different lexemes may look alike, as guesses in several paradigms do: each line is shown once.
-void PrintReadings(std::u16string_view word, const TFormArray& forms)
+bool PrintReadings(std::u16string_view word, const TFormArray& forms)
 {
     std::set<std::pair<Vexo::CUnicodeString, Vexo::CUnicodeString>> shown;
     for (const auto& form : forms) {
@@ -35,13 +35,14 @@ void PrintReadings(std::u16string_view word, const TFormArray& forms)
             }
         }
     }
+    return !shown.empty();
 }
 
-void Analyse(ILanguageProcessor& language, std::u16string_view word)
+bool Analyse(ILanguageProcessor& language, std::u16string_view word)
 {
     TFormArray forms;
     language.Analyse(word, TAnalysisFlag::OneFormPerStem, forms);
-    PrintReadings(word, forms);
+    return PrintReadings(word, forms);
 }
 
 /// Whether the word is the lemma of the lexeme in some letter case: "CAT" and "cat" are.
@@ -57,7 +58,7 @@ bool IsLemma(const ILexeme& lexeme, std::u16string_view word)
 
 /// The words whose lemma the word is. A compound such as "Haustür" is in no dictionary, so its lexeme comes
 /// from an analysis.
-void Forms(ILanguageProcessor& language, std::u16string_view word)
+bool Forms(ILanguageProcessor& language, std::u16string_view word)
 {
     TLexemeArray lexemes;
     language.GetLexemesWithGrammarValue(word, /*value=*/nullptr, {}, lexemes);
@@ -69,32 +70,42 @@ void Forms(ILanguageProcessor& language, std::u16string_view word)
             lexemes.Add(lexeme);
         }
     }
+    bool isAnswered = false;
     for (const auto& lexeme : lexemes) {
         TFormArray forms;
         lexeme->GetAllForms(forms);
         for (const auto& form : forms) {
             Print(word, {form->GetText(), form->GetGrammarValue(0)->GetText()});
+            isAnswered = true;
         }
     }
+    return isAnswered;
 }
 
-void Check(ILanguageProcessor& language, std::u16string_view word)
+std::u16string_view GetStatusName(TWordStatus status)
 {
-    switch (language.CheckWord(word, TAnalysisFlag::StrictCase).status) {
+    switch (status) {
     case TWordStatus::Known:
-        return Print(word, {u"known"});
+        return u"known";
     case TWordStatus::WrongCase:
-        return Print(word, {u"case"});
+        return u"case";
     case TWordStatus::Unknown:
-        return Print(word, {u"unknown"});
+        return u"unknown";
     }
+    throw std::logic_error("A word status has no name.");
 }
 
-void Guess(ILanguageProcessor& language, std::u16string_view word)
+bool Check(ILanguageProcessor& language, std::u16string_view word)
+{
+    Print(word, {GetStatusName(language.CheckWord(word, TAnalysisFlag::StrictCase).status)});
+    return true;
+}
+
+bool Guess(ILanguageProcessor& language, std::u16string_view word)
 {
     TFormArray forms;
     language.PseudoAnalyse(word, TAnalysisFlag::RankGuesses, forms);
-    PrintReadings(word, forms);
+    return PrintReadings(word, forms);
 }
 
 /// A simple word as it is, and a compound as "(Haus+Tür)+Schlüssel" or "Arbeit+s+Zeit".
@@ -113,7 +124,7 @@ Vexo::CUnicodeString ShowParts(const IForm& form, bool isInner = false)
     return isInner ? Vexo::Concat({u"(", text, u")"}) : text;
 }
 
-void Split(ILanguageProcessor& language, std::u16string_view word)
+bool Split(ILanguageProcessor& language, std::u16string_view word)
 {
     TFormArray forms;
     language.Analyse(word, {TAnalysisFlag::NoDictionaryForms, TAnalysisFlag::OneFormPerStem}, forms);
@@ -124,19 +135,24 @@ void Split(ILanguageProcessor& language, std::u16string_view word)
             Print(word, {shown.Add(parts)});
         }
     }
+    return !shown.IsEmpty();
 }
 
-void Suggest(ILanguageProcessor& language, std::u16string_view word)
+bool Suggest(ILanguageProcessor& language, std::u16string_view word)
 {
     constexpr int MaxSuggestions = 10;
     TStringArray suggestions;
     language.SuggestWords(word, {}, MaxSuggestions, suggestions);
+    if (suggestions.IsEmpty()) {
+        return false;
+    }
     Vexo::CUnicodeString line = word;
     for (const auto& suggestion : suggestions) {
         line += u'\t';
         line += suggestion;
     }
     Print(line, {});
+    return true;
 }
 
 /// Hands words to the engine, and notes those that it turns down.
@@ -196,7 +212,7 @@ void Add(ILanguageProcessor& language, std::span<const Vexo::CUnicodeString> wor
 }
 
 /// A compound has its lexeme only through its forms, so the word is analysed rather than lemmatised.
-void Paradigm(ILanguageProcessor& language, std::u16string_view word)
+bool Paradigm(ILanguageProcessor& language, std::u16string_view word)
 {
     TFormArray forms;
     language.Analyse(word, {}, forms);
@@ -209,6 +225,7 @@ void Paradigm(ILanguageProcessor& language, std::u16string_view word)
             pages.push_back(page);
         }
     }
+    return !pages.empty();
 }
 
 void Words(ILanguageProcessor& language)
@@ -247,15 +264,22 @@ public:
 
     ILanguageProcessor* GetLanguageProcessor() const override { return &language; }
     const Vexo::CUnicodeSet& GetOptionalCharacters() const override { return noCharacters; }
-    void AddResult(const CRecognitionResult* result) override { Print(word, {result->spelling}); }
+    void AddResult(const CRecognitionResult* result) override
+    {
+        Print(word, {result->spelling});
+        hasResult = true;
+    }
+
+    bool HasResult() const { return hasResult; }
 
 private:
     ILanguageProcessor& language;
     const std::u16string_view word;
     const Vexo::CUnicodeSet noCharacters;
+    bool hasResult = false;
 };
 
-void Recognise(ILanguageProcessor& language, std::u16string_view word)
+bool Recognise(ILanguageProcessor& language, std::u16string_view word)
 {
     const std::vector<std::u16string> alternatives = ParseAlternatives(word);
     std::vector<const char16_t*> positions(alternatives.size());
@@ -268,19 +292,20 @@ void Recognise(ILanguageProcessor& language, std::u16string_view word)
         .languages = languages, .flags = TRecognitionRequestFlag::NoUniversalDictionary, .words = words};
     const auto processor = Vexo::CreateObject<IRecognitionRequestProcessor>(RecognitionObjectName);
     processor->ProcessTemplateRequest(&request, &host);
+    return host.HasResult();
 }
 
 constexpr CCommand Commands[] = {
-    {"analyse", "the lemma and the grammar value of each reading", Analyse},
-    {"forms", "each form, with its grammar value, of the words that have this lemma", Forms},
-    {"paradigm", "a page of HTML with all the forms of the word", Paradigm},
-    {"check", "\"known\", \"case\" (known in another letter case) or \"unknown\"", Check},
-    {"guess", "as analyse, but guessed from the ending; the likeliest first", Guess},
-    {"split", "each way to join the word from known words", Split},
-    {"suggest", "what the word may be a misspelling of, the likeliest first", Suggest},
-    {"recognise", "each word that alternatives such as [cl][ao]t can spell", Recognise},
-    {"add", "\"added\" (to the user dictionary), \"too long\" or \"unusable\"", nullptr, nullptr, Add},
-    {"words", "the user dictionary, one word a line; takes no words", nullptr, Words},
+    {"analyse", "the lemma and the grammar value of each reading", "no reading", Analyse},
+    {"forms", "each form, with its grammar value, of the words that have this lemma", "not a lemma", Forms},
+    {"paradigm", "a page of HTML with all the forms of the word", "no paradigm", Paradigm},
+    {"check", "\"known\", \"case\" (known in another letter case) or \"unknown\"", {}, Check},
+    {"guess", "as analyse, but guessed from the ending; the likeliest first", "no guess", Guess},
+    {"split", "each way to join the word from known words", "not a compound", Split},
+    {"suggest", "what the word may be a misspelling of, the likeliest first", "no suggestion", Suggest},
+    {"recognise", "each word that alternatives such as [cl][ao]t can spell", "no word", Recognise},
+    {"add", "\"added\" (to the user dictionary), \"too long\" or \"unusable\"", {}, nullptr, nullptr, Add},
+    {"words", "the user dictionary, one word a line; takes no words", {}, nullptr, Words},
 };
 
 } // namespace

@@ -31,13 +31,18 @@ void PrintHelp()
     constexpr int NameWidth = 12;
     std::cout << "Usage: morph [--data FOLDER] [--user FOLDER] LANGUAGE COMMAND [WORD...]\n\n"
                  "Answers a question about each word; without words, reads one a line from standard input.\n"
-                 "Text is UTF-8. Each answer is a line of tab-separated fields that starts with the word.\n\n"
+                 "Text is UTF-8. Each answer is a line of tab-separated fields that starts with the word;\n"
+                 "a word without an answer gets a line that says so, as in \"xyzzy<TAB>no reading\".\n\n"
                  "  LANGUAGE       a name such as English, German or Russian\n"
                  "  --data FOLDER  where the language files are; by default, the built samples\n"
                  "  --user FOLDER  where the user dictionaries are; by default, the data folder\n\n"
                  "Commands, and what they print:\n";
     for (const CCommand& command : GetCommands()) {
-        std::cout << "  " << std::left << std::setw(NameWidth) << command.name << command.summary << '\n';
+        std::cout << "  " << std::left << std::setw(NameWidth) << command.name << command.summary;
+        if (!command.noAnswer.empty()) {
+            std::cout << "; else \"" << command.noAnswer << '"';
+        }
+        std::cout << '\n';
     }
     std::cout << "\nA fault is told in one line on standard error. The exit status is 0 on success,\n"
               << FailureStatus << " when a question fails and " << UsageStatus << " for wrong arguments.\n";
@@ -156,7 +161,11 @@ void Run(const COptions& options)
         ForEachWord(options, [&](const Vexo::CUnicodeString& word) { words.push_back(word); });
         command.runOnAll(*language, words);
     } else {
-        ForEachWord(options, [&](const Vexo::CUnicodeString& word) { command.run(*language, word); });
+        ForEachWord(options, [&](const Vexo::CUnicodeString& word) {
+            if (!command.run(*language, word)) {
+                std::cout << Vexo::ToUtf8(word) << '\t' << command.noAnswer << '\n';
+            }
+        });
     }
 }
 

@@ -186,6 +186,23 @@ void AddNounRules(CModelWriter& model, const CLexicon& lexicon, std::u16string_v
     }
 }
 
+/// In running text the words before a hyphen are written as their lemmas are, as in "she-cats", and only the
+/// last one inflects. A compound's lemma takes the lemma of each word before the hyphen, so a left part must
+/// have the value of some lemma: that keeps out "her-cats", whose lemma would change its first part. Words
+/// that users add have no lemma in the table, but are invariable, so that value is let in as well.
+void AddHyphenRule(CModelWriter& model, const CLexicon& lexicon, const std::vector<CWordClass>& classes)
+{
+    TNames lemmaValues{std::u16string(CLexicon::InvariableName)};
+    for (const CWordClass& wordClass : classes) {
+        const CCell& lemma = wordClass.pattern.branches.front().cells.at(wordClass.pattern.lemmaPosition);
+        std::u16string value = lexicon.GetNames(lexicon.GetValues()[lemma.valueId]);
+        if (std::ranges::find(lemmaValues, value) == lemmaValues.end()) {
+            lemmaValues.push_back(std::move(value));
+        }
+    }
+    model.AddCompositeRule({.name = u"Hyphen", .left = {.values = lemmaValues}, .linkingLetter = u'-'});
+}
+
 } // namespace
 
 void DeriveModel(CModelWriter& model, const CLexicon& lexicon, std::vector<CWordClass>& classes,
@@ -196,7 +213,7 @@ void DeriveModel(CModelWriter& model, const CLexicon& lexicon, std::vector<CWord
     AddPagesAndQuestions(model, lexicon, classes);
     AddParadigms(model, lexicon, classes, options);
     if (options.joinsWithHyphen) {
-        model.AddCompositeRule({.name = u"Hyphen", .linkingLetter = u'-'});
+        AddHyphenRule(model, lexicon, classes);
     }
     if (options.joinsNouns) {
         AddNounRules(model, lexicon, options.nounLinkingLetters);

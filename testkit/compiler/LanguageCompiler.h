@@ -31,7 +31,8 @@ struct CTypicalMisprint {
 };
 
 struct CCompilerOptions {
-    /// Any two words, or more, may be joined by hyphens; the last one is inflected.
+    /// Any two words, or more, may be joined by hyphens; the last one is inflected, the others are written as
+    /// their lemmas are.
     bool joinsWithHyphen = true;
     /// Nouns may be written together, directly or with one of `nounLinkingLetters` between them.
     bool joinsNouns = false;

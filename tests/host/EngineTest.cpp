@@ -1,11 +1,13 @@
 #include "base/Identifiers.h"
 #include "testkit/compiler/LanguageCompiler.h"
+#include "testkit/model/ModelWriter.h"
 #include "tests/host/Host.h"
 #include "userdict/WordListIterator.h"
 #include "vexo/io/FileSystem.h"
 
 #include <atomic>
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 using namespace Morphology;
@@ -161,8 +163,18 @@ TEST_F(CEngineTest, AFailureToOpenIsNotRemembered)
     EXPECT_TRUE(Knows(u"cat"));
 }
 
-TEST_F(CEngineTest, AChainOfAdjectivesHasALemmaButTooManyFormsToList)
+// The samples inflect only the last part of a hyphen compound; this rule lets every part inflect.
+TEST_F(CEngineTest, AChainOfInflectingAdjectivesHasALemmaButTooManyFormsToList)
 {
+    TestKit::CCompilerOptions options = TestKit::GetUsualOptions(Languages::Russian);
+    options.joinsWithHyphen = false;
+    options.extendModel = [](TestKit::CModelWriter& model) {
+        model.AddCompositeRule({.name = u"Hyphen", .linkingLetter = u'-'});
+    };
+    std::ifstream table(SAMPLE_TABLES_FOLDER "/russian.tsv");
+    TestKit::WriteLanguage(folder.Path(), Languages::Russian, TestKit::CLexicon::Read(table), options);
+    engine->SetStandardDictionaryFolder(folder.Path());
+
     TFormArray forms;
     Open(Languages::Russian)->Analyse(u"новый-новый-новый-новый-новый-новый-нового", {}, forms);
     ASSERT_FALSE(forms.IsEmpty());

@@ -25,16 +25,18 @@ TEST(Morph, AnswersEachCommandInTabSeparatedLines)
         EXPECT_EQ(result.status, 0) << result.errors;
         return result.output;
     };
-    EXPECT_EQ(run("analyse Cats dogs"), "Cats\tcat\tNoun, Plural\n");
-    EXPECT_EQ(run("forms cat cats"), "cat\tcat\tNoun, Singular\ncat\tcats\tNoun, Plural\n");
+    EXPECT_EQ(run("analyse Cats dogs"), "Cats\tcat\tNoun, Plural\ndogs\tno reading\n");
+    EXPECT_EQ(run("forms cat cats"),
+              "cat\tcat\tNoun, Singular\ncat\tcats\tNoun, Plural\ncats\tnot a lemma\n");
     EXPECT_EQ(run("check", "Zoë\r\n\nzoë\ndogs"), "Zoë\tknown\nzoë\tcase\ndogs\tunknown\n");
     const std::string byteOrderMark = "\xEF\xBB\xBF";
     EXPECT_EQ(run("check", byteOrderMark + "cats"), "cats\tknown\n");
     EXPECT_THAT(run("paradigm Zoë-cats"), HasSubstr("<td>Zoë-cat</td><td>Zoë-cats</td>"));
+    EXPECT_EQ(run("paradigm", "dogs\n"), "dogs\tno paradigm\n");
     EXPECT_THAT(run("guess bats"), HasSubstr("bats\tbat\tNoun, Plural\n"));
-    EXPECT_EQ(run("split cat-cats cats"), "cat-cats\tcat+-+cats\n");
-    EXPECT_THAT(run("suggest xxxxxx catts"), testing::StartsWith("xxxxxx\ncatts\tcats\tcat"));
-    EXPECT_EQ(run("recognise '[cCl][ao]t' '[dl]og'"), "[cCl][ao]t\tCat\n[cCl][ao]t\tcat\n");
+    EXPECT_EQ(run("split cat-cats cats"), "cat-cats\tcat+-+cats\ncats\tnot a compound\n");
+    EXPECT_THAT(run("suggest xxxxxx catts"), testing::StartsWith("xxxxxx\tno suggestion\ncatts\tcats\tcat"));
+    EXPECT_EQ(run("recognise '[cCl][ao]t' '[dl]og'"), "[cCl][ao]t\tCat\n[cCl][ao]t\tcat\n[dl]og\tno word\n");
 }
 
 TEST(Morph, ShowsTheJointsOfACompoundWithItsLinkingLetterAndEachBracketing)
@@ -60,7 +62,8 @@ TEST(Morph, GivesTheFormsOfACompoundWhoseLemmaTheWordIs)
                              "Haustür\tHaustüren\tNoun, Feminine, Plural, Nominative\n"
                              "Haustür\tHaustüren\tNoun, Feminine, Plural, Genitive\n"
                              "Haustür\tHaustüren\tNoun, Feminine, Plural, Dative\n"
-                             "Haustür\tHaustüren\tNoun, Feminine, Plural, Accusative\n");
+                             "Haustür\tHaustüren\tNoun, Feminine, Plural, Accusative\n"
+                             "Haustüren\tnot a lemma\n");
 }
 
 TEST(Morph, ShowsAGuessOfSeveralParadigmsOnce)
@@ -103,6 +106,14 @@ TEST(Morph, AddsWordsOnceTheDictionaryIsFree)
     EXPECT_EQ(RunMorph(folder, "English add", "NATO\n.\nblorf\n").output,
               "NATO\tadded\n.\tunusable\nblorf\tadded\n");
     EXPECT_EQ(RunMorph(folder, "English words").output, "blorf\nNATO\n");
+}
+
+TEST(Morph, JoinsAnAddedWordByAHyphen)
+{
+    const CTestFolder folder;
+    EXPECT_EQ(RunMorph(folder, "English add blorf").output, "blorf\tadded\n");
+    EXPECT_EQ(RunMorph(folder, "English check blorf-cats cat-blorf her-cat").output,
+              "blorf-cats\tknown\ncat-blorf\tknown\nher-cat\tunknown\n");
 }
 
 TEST(Morph, ExplainsAFailureInOneLine)

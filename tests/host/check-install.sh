@@ -24,6 +24,13 @@ cmake --build "$scratch/build"
 STANDARD_MORPHOLOGY_DICTIONARIES=$samples CACHED_MORPHOLOGY_DICTIONARIES=$scratch/cache \
     "$scratch/build/hello" | diff <(readme_block text) -
 
+echo "Without languages, the host fails with the README's sentence:"
+status=0
+env -u STANDARD_MORPHOLOGY_DICTIONARIES CACHED_MORPHOLOGY_DICTIONARIES="$scratch/cache" \
+    "$scratch/build/hello" 2>"$scratch/errors" || status=$?
+[ "$status" -eq 1 ]
+awk '$0 == "$ build/hello/hello" { getline; print; exit }' "$source/README.md" | diff - "$scratch/errors"
+
 echo "The module exports only its entry points and the type information of its interfaces:"
 exports=$(nm --dynamic --defined-only --just-symbols "$(find "$scratch/prefix" -name libmorphology.so.5)" |
     c++filt | LC_ALL=C sort)

@@ -198,6 +198,11 @@ TEST(LanguageCompiler, JoinsWordsWithHyphensAndGermanNounsWithout)
     const std::tuple<TLanguageId, std::string, std::u16string, std::string> cases[] = {
         {English, "English", u"cat-houses", "cat-house"},
         {English, "English", u"cathouses", ""},
+        // The words before a hyphen are written as their lemmas are.
+        {English, "English", u"she-cats", "she-cat"},
+        {English, "English", u"they-cat", "they-cat"},
+        {English, "English", u"them-cat", ""},
+        {English, "English", u"cats-house", ""},
         {German, "German", u"Haustüren", "Haustür"},
         {German, "German", u"Arbeitszimmern", "Arbeitszimmer"},
         {German, "German", u"Sonnenblumen", "Sonnenblume"},
@@ -207,6 +212,15 @@ TEST(LanguageCompiler, JoinsWordsWithHyphensAndGermanNounsWithout)
         OpenSample(language, name)->Analyse(word, TAnalysisFlag::StrictCase, forms);
         EXPECT_EQ(forms.IsEmpty() ? "" : ToUtf8(forms[0]->GetLemmaText()), lemma) << ToUtf8(word);
     }
+}
+
+TEST(LanguageCompiler, InflectsOnlyTheLastWordOfAHyphenCompound)
+{
+    TFormArray forms;
+    OpenSample(English, "English")->Analyse(u"she-cats", {}, forms);
+    ASSERT_FALSE(forms.IsEmpty());
+    EXPECT_EQ(GetForms(*forms[0]->GetLexeme()),
+              std::multiset<std::string>({"she-cat: Noun Singular", "she-cats: Noun Plural"}));
 }
 
 TEST(LanguageCompiler, JoinsWordsOfATableWithoutEndings)

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 #include <map>
+#include <string>
+#include <unistd.h>
 
 namespace Vexo {
 
@@ -53,6 +55,34 @@ void Start(const CModuleDescription& description)
     }
 }
 
+/// The folder of the library that holds this code, with a slash at its end; empty when the system cannot
+/// tell.
+std::string GetOwnFolder()
+{
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<const void*>(&GetVexaObjectsVersion), &info) == 0 ||
+        info.dli_fname == nullptr) {
+        return {};
+    }
+    const std::string_view path = info.dli_fname;
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+void* OpenLibrary(const std::string& path)
+{
+    constexpr int Mode = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+    if (path.find('/') == std::string::npos) {
+        // The system searches from this library, not from the host, so a host's run path does not lead it to
+        // a module installed beside this library.
+        const std::string folder = GetOwnFolder();
+        const std::string beside = folder + path;
+        if (!folder.empty() && ::access(beside.c_str(), F_OK) == 0) {
+            return ::dlopen(beside.c_str(), Mode);
+        }
+    }
+    return ::dlopen(path.c_str(), Mode);
+}
+
 } // namespace
 
 int GetVexaObjectsVersion()
@@ -86,7 +116,7 @@ void UnregisterModule(const CModuleDescription& description) noexcept
 
 CModule::CModule(std::u16string_view path)
 {
-    library.reset(::dlopen(ToUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE));
+    library.reset(OpenLibrary(ToUtf8(path)));
     if (library == nullptr) {
         GenerateCheck(ERR_CANT_LOAD_MODULE, path, FromUtf8(::dlerror()));
     }

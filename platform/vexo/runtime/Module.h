@@ -49,7 +49,8 @@ void UnregisterModule(const CModuleDescription& description) noexcept;
 /// outlive this object.
 class CModule {
 public:
-    /// A path without a slash is looked for wherever the system looks for shared libraries.
+    /// A path without a slash is looked for beside the platform library first, then wherever the system
+    /// looks for shared libraries.
     explicit CModule(std::u16string_view path);
     CModule(const CModule&) = delete;
     CModule& operator=(const CModule&) = delete;
