@@ -127,21 +127,49 @@ TEST_F(CSharingTest, AReaderWaitsForAWriterLongerThanAWriterWaits)
     EXPECT_EQ(ListWords(*language), (TWordSet{"blorf", "zorb"}));
 }
 
-TEST_F(CSharingTest, AReadOnlyFolderCanBeReadButNotChanged)
+/// The cause and the path of the file error that `action` raises.
+template<class TAction>
+std::optional<std::pair<TFileCause, Vexo::CUnicodeString>> RaisedFileError(TAction action)
+{
+    try {
+        action();
+    } catch (const Vexo::CFileException& exception) {
+        return std::pair(exception.GetCause(), exception.GetPath());
+    }
+    return std::nullopt;
+}
+
+TEST_F(CSharingTest, AFolderOrLockFileThatCannotBeWrittenIsReadAndRefusedAtOnceByName)
 {
     dataPath = u"";
     Build({"blorf"});
     const std::string folderName = Vexo::ToUtf8(folder.Path());
-    ASSERT_EQ(chmod(Vexo::ToUtf8(path).c_str(), 0444) | chmod(folderName.c_str(), 0555), 0);
-    EXPECT_EQ(WaitFor(StartProcess([&] {
-                  // Permissions don't bind the superuser.
-                  constexpr uid_t Nobody = 65534;
-                  Vexo::Assert(geteuid() != 0 || setuid(Nobody) == 0);
-                  const auto language = Open();
-                  const bool isRefused = RaisedFileCause([&] { AddTo(*language, {"zorb"}); }).has_value();
-                  return isRefused && ListWords(*language) == TWordSet{"blorf"} ? 0 : 1;
-              })),
-              0);
+    const Vexo::CUnicodeString lockPath = folder.Path(u"user.kyq");
+    ASSERT_EQ(chmod(Vexo::ToUtf8(path).c_str(), 0444), 0);
+    // Without a lock file the folder refuses to create one, and with none needed it refuses the new file; a
+    // lock file of another user refuses to be opened.
+    const std::tuple<TExtDictionaryAccessMode, mode_t, Vexo::CUnicodeString> cases[] = {
+        {Shared, 0555, folder.Path()}, {Exclusive, 0555, folder.Path()}, {Shared, 0755, lockPath}};
+    for (const auto& [mode, folderMode, refused] : cases) {
+        if (refused == lockPath) {
+            folder.Write(u"user.kyq", "");
+        }
+        ASSERT_EQ(chmod(folderName.c_str(), folderMode), 0);
+        EXPECT_EQ(WaitFor(StartProcess([&] {
+                      // Permissions don't bind the superuser.
+                      constexpr uid_t Nobody = 65534;
+                      Vexo::Assert(geteuid() != 0 || setuid(Nobody) == 0);
+                      const auto language = Open(mode);
+                      // A file that is only busy would raise the sharing error, after a wait.
+                      const auto error = RaisedFileError([&] { AddTo(*language, {"zorb"}); });
+                      return error == std::pair(TFileCause::AccessDenied, refused) &&
+                                     ListWords(*language) == TWordSet{"blorf"}
+                                 ? 0
+                                 : 1;
+                  })),
+                  0)
+            << Vexo::ToUtf8(refused);
+    }
     chmod(folderName.c_str(), 0700);
 }
 

@@ -85,7 +85,15 @@ CFileReplacement::CFileReplacement(std::u16string_view target, std::optional<uns
 {
     // Nobody gets to read the content before its permissions are set.
     const bool hasOwnPermissions = QueryTarget(targetPath).has_value() || permissions.has_value();
-    file.Open(path, hasOwnPermissions ? TFileMode::CreatePrivate : TFileMode::CreateNew);
+    try {
+        file.Open(path, hasOwnPermissions ? TFileMode::CreatePrivate : TFileMode::CreateNew);
+    } catch (const CFileException& exception) {
+        // The user knows the folder, not the name of a file that was never made.
+        if (exception.GetCause() == TFileCause::AccessDenied) {
+            ThrowFileException(TFileCause::AccessDenied, FileSystem::GetDrivePath(targetPath));
+        }
+        throw;
+    }
 }
 
 CFileReplacement::~CFileReplacement()

@@ -13,8 +13,8 @@ namespace Vexo {
 /// An existing target keeps its permissions, and a symbolic link keeps leading to the file.
 class CFileReplacement {
 public:
-    /// The folder of the target must exist. `permissions` are for a target that does not exist yet;
-    /// without them it gets those of any new file.
+    /// The folder of the target must exist; one that cannot be written raises the access error with its name.
+    /// `permissions` are for a target that does not exist yet; without them it gets those of any new file.
     explicit CFileReplacement(std::u16string_view target, std::optional<unsigned> permissions = {});
     CFileReplacement(const CFileReplacement&) = delete;
     CFileReplacement& operator=(const CFileReplacement&) = delete;
