@@ -62,6 +62,14 @@ protected:
             ASSERT_TRUE(found == With(old, {"New"}) || (mayBeOld && found == old)) << operation;
             AddTo(*language, {"next"});
             ASSERT_TRUE(ListWords(*language) == With(found, {"next"})) << operation;
+            // Nor do the copies that a killed writer leaves pile up.
+            for (const CTestFolder* const place : {&folder, &cache}) {
+                std::vector<std::string> leftovers;
+                for (const auto& entry : Vexo::FileSystem::GetFilesInDir(place->Path(), u"safecopy.*")) {
+                    leftovers.push_back(Vexo::ToUtf8(entry.name));
+                }
+                ASSERT_THAT(leftovers, testing::IsEmpty()) << operation;
+            }
         }
         EXPECT_GT(operation, 10) << "The operations are not intercepted.";
     }
