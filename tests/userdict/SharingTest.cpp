@@ -1,6 +1,9 @@
+#include "engine/MorphoSession.h"
 #include "tests/userdict/FileFaults.h"
 #include "tests/userdict/Store.h"
+#include "vexo/io/FileMapping.h"
 
+#include <functional>
 #include <latch>
 #include <sys/stat.h>
 #include <thread>
@@ -201,6 +204,84 @@ TEST_F(CSharingTest, NoLastingFailureInACachedUpdateLosesAWord)
 TEST_F(CSharingTest, NoKillInACachedUpdateLosesAWord)
 {
     ExpectNoFaultToLoseAWord(Shared, Archive, NumberedWords("w", 1001), TFault::Kill);
+}
+
+/// A file as another process maps it: the very bytes and length of its inode, whatever name it has by now.
+class CMappedFile {
+public:
+    explicit CMappedFile(std::u16string_view path)
+        : file(path, Vexo::TFileMode::Read),
+          mapping(file),
+          bytes(mapping.Bytes().begin(), mapping.Bytes().end())
+    {}
+
+    /// Tells before the mapping is read, which would kill the process if the file had been shortened.
+    bool IsUnchanged() const
+    {
+        return file.GetLength() == static_cast<int64_t>(bytes.size()) &&
+               std::ranges::equal(mapping.Bytes(), bytes);
+    }
+
+private:
+    const Vexo::CFile file;
+    const Vexo::CFileMapping mapping;
+    const std::vector<std::byte> bytes;
+};
+
+TEST_F(CSharingTest, NoWriterShortensOrRewritesAFileThatAnotherProcessMaps)
+{
+    const Vexo::CPtr<IEngine> engine = Vexo::MakePtr<CMorphoSession>();
+    const Vexo::CUnicodeString exported = folder.Path(u"export.txt");
+    const Vexo::CUnicodeString built = folder.Path(u"built.kyx");
+    const Vexo::CUnicodeString wordList = folder.Write(u"words.txt", "blorf zorb");
+    const TWordSet words = NumberedWords("w", 1001);
+    const auto language = Open(Shared);
+    const auto mapped = Open(Exclusive);
+    const TBuildFlags compiled{TBuildFlag::UserDictionary, TBuildFlag::Compiled};
+    const auto build = [&] {
+        engine->BuildUserDictionary(languageId, *WordsOf(words), compiled, built, nullptr,
+                                    TConversionOption::AsWritten);
+    };
+    const std::pair<std::string_view, std::function<void()>> writers[] = {
+        {"add", [&] { AddTo(*language, {"blorf"}); }},
+        {"remove", [&] { language->RemoveWordForms(*WordsOf({"blorf"})); }},
+        {"import", [&] { language->ImportUserDictionary(wordList, TImportFormat::Text); }},
+        {"clear", [&] { language->ClearUserDictionary(); }},
+        {"add again", [&] { AddTo(*language, words); }},
+        {"compile", [&] { engine->CompileUserDictionaryArchive(path, built, nullptr); }},
+        {"put a compiled dictionary in place", [&] { Vexo::FileSystem::Copy(built, path); }},
+        {"add to a dictionary that is mapped as it lies", [&] { AddTo(*mapped, {"zorb"}); }},
+        {"export",
+         [&] {
+             for (const auto format : {TExportFormat::CodePageText, TExportFormat::UnicodeText,
+                                       TExportFormat::Portable, TExportFormat::SourceLines}) {
+                 language->ExportUserDictionary(exported, format);
+             }
+         }},
+        {"export all forms", [&] { language->ExportAllForms(exported, TAllFormsMode::Forms, {}, {}); }},
+        {"build", build},
+    };
+    Build(words);
+    AddTo(*language, {"seed"});
+    language->ExportUserDictionary(exported, TExportFormat::UnicodeText);
+    build();
+    for (const auto& [name, write] : writers) {
+        // The cache's slots too: one that nobody uses any more is built again for the next content.
+        std::vector<std::unique_ptr<CMappedFile>> files;
+        for (const auto& entry : Vexo::FileSystem::GetFilesInDir(folder.Path(), u"*")) {
+            // The lock file, which is never written, is empty.
+            if (entry.status.length > 0) {
+                files.push_back(std::make_unique<CMappedFile>(folder.Path(entry.name)));
+            }
+        }
+        for (const auto& entry : Vexo::FileSystem::GetFilesInDir(cache.Path(), u"morpho.cache.*.kyx")) {
+            files.push_back(std::make_unique<CMappedFile>(cache.Path(entry.name)));
+        }
+        write();
+        for (const auto& file : files) {
+            ASSERT_TRUE(file->IsUnchanged()) << name;
+        }
+    }
 }
 
 } // namespace

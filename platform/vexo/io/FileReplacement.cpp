@@ -89,8 +89,10 @@ CFileReplacement::CFileReplacement(std::u16string_view target, std::optional<uns
         CreateLocked(hasOwnPermissions ? TFileMode::CreatePrivate : TFileMode::CreateNew);
     } catch (const CFileException& exception) {
         // The user knows the folder, not the name of a file that was never made.
-        if (exception.GetCause() == TFileCause::AccessDenied) {
-            ThrowFileException(TFileCause::AccessDenied, FileSystem::GetDrivePath(targetPath));
+        if (exception.GetCause() == TFileCause::AccessDenied || exception.IsMissing()) {
+            const TFileCause cause =
+                exception.IsMissing() ? TFileCause::FolderNotFound : exception.GetCause();
+            ThrowFileException(cause, FileSystem::GetDrivePath(targetPath));
         }
         throw;
     }

@@ -16,7 +16,7 @@ namespace Vexo {
 /// its file can be told from one that is still writing: see `RemoveAbandoned`.
 class CFileReplacement {
 public:
-    /// The folder of the target must exist; one that cannot be written raises the access error with its name.
+    /// A folder of the target that is missing, or cannot be written, raises the file error with its name.
     /// `permissions` are for a target that does not exist yet; without them it gets those of any new file.
     explicit CFileReplacement(std::u16string_view target, std::optional<unsigned> permissions = {});
     CFileReplacement(const CFileReplacement&) = delete;

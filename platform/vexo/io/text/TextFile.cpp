@@ -1,5 +1,7 @@
 #include "vexo/io/text/TextFile.h"
 
+#include "vexo/io/SystemCalls.h"
+
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -52,8 +54,13 @@ CTextFile::CTextFile(std::u16string_view path, TTextFileMode mode, int codePage)
         return;
     }
     encoder.emplace(codePage);
-    file.Open(path, TFileMode::Create);
-    output.Open(file, TArchiveDirection::Storing);
+    struct stat status = {};
+    if (::stat(SystemCalls::ToNativePath(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        file.Open(path, TFileMode::Create);
+        output.Open(file, TArchiveDirection::Storing);
+    } else {
+        output.Open(replacement.emplace(path).File(), TArchiveDirection::Storing);
+    }
     if (codePage == Utf16CodePage || codePage == Utf16BigEndianCodePage) {
         WriteText(u"\uFEFF");
     }
@@ -126,6 +133,10 @@ void CTextFile::Close()
 {
     decoder.reset();
     output.Close();
+    if (replacement.has_value()) {
+        replacement->Commit();
+        replacement.reset();
+    }
     file.Close();
 }
 

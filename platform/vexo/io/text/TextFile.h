@@ -2,6 +2,7 @@
 
 #include "vexo/Errors.h"
 #include "vexo/io/File.h"
+#include "vexo/io/FileReplacement.h"
 #include "vexo/io/archive/Archive.h"
 #include "vexo/io/text/CodePage.h"
 
@@ -22,8 +23,9 @@ class CTextFile {
 public:
     static constexpr size_t MaxLinePart = 64 * 1024;
 
-    /// Writing creates or empties the file. The code page must be valid. Only a regular file can be read:
-    /// a device or a pipe raises the access error.
+    /// Writing creates the file, or replaces it on `Close`, so that a process that has it mapped keeps the
+    /// old content; a device is written as it is. The code page must be valid. Only a regular file can be
+    /// read: a device or a pipe raises the access error.
     CTextFile(std::u16string_view path, TTextFileMode mode, int codePage);
 
     /// Reads a line, or the next part of a long one, without its ending; false, and an empty line, at the
@@ -36,11 +38,13 @@ public:
     bool CanWrite(std::u16string_view text);
     void WriteTextLine(std::u16string_view line);
 
-    /// A writer calls this to learn of a failed write; the destructor can only warn.
+    /// A writer calls this to put the file in place and to learn of a failed write. Without it a new file
+    /// is dropped.
     void Close();
 
 private:
     CFile file;
+    std::optional<CFileReplacement> replacement;
     CArchive output;
     std::optional<CCodePageConverter> encoder;
     /// While reading: the text decoded so far, of which `position` has been read.
