@@ -109,8 +109,10 @@ CFileReplacement::~CFileReplacement()
 /// Then the lock is on a file without a name, and another name is tried.
 void CFileReplacement::CreateLocked(TFileMode mode)
 {
+    // A rival would have to win that race every time.
+    constexpr int MaxAttempts = 16;
     const CUnicodeString folder = FileSystem::GetDrivePath(targetPath);
-    for (;;) {
+    for (int attempt = 1;; attempt++) {
         path = MakeUniquePath(folder, NewFilePrefix, NewFileExtension);
         file.Open(path, mode);
         try {
@@ -127,6 +129,9 @@ void CFileReplacement::CreateLocked(TFileMode mode)
         }
         lock.Abort();
         file.Abort();
+        if (attempt == MaxAttempts) {
+            ThrowFileException(TFileCause::SharingViolation, folder);
+        }
     }
 }
 
