@@ -1,7 +1,9 @@
 #include "base/Identifiers.h"
 #include "engine/MorphoSession.h"
 #include "tests/userdict/Store.h"
+#include "tests/userdict/WordLists.h"
 #include "userdict/ExtDictionaryArchive.h"
+#include "userdict/KyxFormat.h"
 
 namespace Morphology {
 namespace {
@@ -223,6 +225,36 @@ TEST_F(CDictionaryFileTest, AnArchiveHoldsAsManyWordsAsItsHeaderSays)
     }
     EXPECT_EQ(NameTheDamagedFile([&] { archive.GetNext(word); }), path);
     EXPECT_EQ(NameTheDamagedFile([&] { Open(); }), path);
+}
+
+TEST_F(CDictionaryFileTest, AnOlderCompiledFileWithoutAFileDigestStillHasItsWordsChecked)
+{
+    constexpr size_t FileDigestOffset = 72;
+    constexpr size_t DigestSize = 20;
+    dataPath = u"";
+    Build({"blorf", "zorb"}, TUserDictionaryForm::Compiled);
+    std::string older = ReadFile();
+    older.replace(FileDigestOffset, DigestSize, DigestSize, '\0');
+    WriteFile(older);
+    const auto language = Open();
+    // Without that digest the letter case of a stem goes unchecked, but not its letters or confidence.
+    const auto listLowerCase = [&] {
+        TLines entries = ListEntries(*language->CreateUserDictionaryEnumerator());
+        for (std::string& entry : entries) {
+            std::ranges::transform(entry, entry.begin(), [](unsigned char c) { return std::tolower(c); });
+        }
+        return entries;
+    };
+    const TLines sound = listLowerCase();
+    ASSERT_EQ(sound, (TLines{"blorf 100", "zorb 100"}));
+    for (size_t i = KyxFormat::HeaderSize; i < older.size(); i++) {
+        std::string mutated = older;
+        mutated[i] = static_cast<char>(mutated[i] ^ 0x01);
+        WriteFile(mutated);
+        if (!NameTheDamagedFile([&] { language->ReloadUserDictionary(); }).has_value()) {
+            EXPECT_EQ(listLowerCase(), sound) << i;
+        }
+    }
 }
 
 } // namespace
