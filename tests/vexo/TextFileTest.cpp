@@ -126,6 +126,15 @@ TEST(TextFile, ReadsALongLineInPartsAndEveryLetterAcrossItsBlocks)
     }
 }
 
+TEST(TextFile, ReadsACrLfThatTheEndOfABlockSplits)
+{
+    // The file is read in blocks of 64 KiB.
+    constexpr size_t BlockSize = 64 * 1024;
+    const CTestFolder folder;
+    const std::string line(BlockSize - 1, 'a');
+    EXPECT_EQ(ReadLines(folder.Write(u"a", line + "\r\nb"), Utf8CodePage), (TLines{FromUtf8(line), u"b"}));
+}
+
 TEST(TextFile, RefusesToReadWhatIsNoRegularFile)
 {
     const CTestFolder folder;
