@@ -42,6 +42,7 @@ std::optional<CKyxArchiveHeader> CKyxArchiveHeader::Read(Vexo::CBaseFile& file)
     archive.Read(header.contentDigest.data(), sizeof(TDigest));
     if (version >= FirstVersionWithCount) {
         archive >> header.entryCount;
+        Vexo::Check(header.entryCount >= 0, ERR_LC_INVALID_DICTIONARY_FILE, file.GetFileName());
     }
     archive.Close();
     return header;
@@ -86,14 +87,23 @@ void CExtDictionaryArchive::Reset()
     stream.Abort();
     file.Seek(dataPosition, Vexo::TSeekOrigin::Begin);
     OpenWords();
+    wordsRead = 0;
 }
 
 bool CExtDictionaryArchive::GetNext(CUserWord& word)
 {
+    const bool hasCount = header.entryCount != CKyxArchiveHeader::UnknownCount;
+    if (hasCount && wordsRead == header.entryCount) {
+        // Else a small file could expand to gigabytes of words that nobody wrote.
+        Vexo::Check(words.IsEndOfArchive(), ERR_LC_INVALID_DICTIONARY_FILE, file.GetFileName());
+        return false;
+    }
     if (words.IsEndOfArchive()) {
+        Vexo::Check(!hasCount, ERR_LC_INVALID_DICTIONARY_FILE, file.GetFileName());
         return false;
     }
     words >> word.word >> word.confidence;
+    wordsRead++;
     return true;
 }
 

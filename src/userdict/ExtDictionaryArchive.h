@@ -20,7 +20,8 @@ struct CKyxArchiveHeader {
     int32_t entryCount = UnknownCount;
 
     /// Reads from the start of the file, and leaves it at the words. Nothing when the file is no archive;
-    /// an archive of a later version raises the error of a bad dictionary file, with the file's name.
+    /// an archive of a later version, or with a negative count, raises the error of a bad dictionary file,
+    /// with the file's name.
     static std::optional<CKyxArchiveHeader> Read(Vexo::CBaseFile& file);
 };
 
@@ -28,7 +29,8 @@ struct CKyxArchiveHeader {
 void WriteUserDictionaryArchive(Vexo::CBaseFile& target, TLanguageId language, TConversionOption option,
                                 IEnumWordForms& words);
 
-/// The words of an archive. A list that is cut short or damaged raises an error before its end is reported.
+/// The words of an archive. A list that is cut short or damaged, or that holds more or fewer words than its
+/// header says, raises the error of a bad dictionary file before its end is reported.
 class CExtDictionaryArchive final : public IEnumWordForms {
 public:
     /// The file stays open for as long as this object lives. Any other kind of file is an internal error.
@@ -44,6 +46,7 @@ private:
     Vexo::CBaseFile& file;
     CKyxArchiveHeader header;
     int64_t dataPosition = 0;
+    int32_t wordsRead = 0;
     Zlib::CZlibFile stream;
     Vexo::CArchive words;
 

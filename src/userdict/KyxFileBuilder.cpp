@@ -18,6 +18,22 @@ CKyzFileRange WriteSection(Vexo::CArchive& archive, TWrite write)
     return {static_cast<uint32_t>(start), static_cast<uint32_t>(archive.GetPosition() - start)};
 }
 
+/// Reads back what has been written, so that the digest is of the bytes as they lie in the file.
+void WriteFileDigest(Vexo::CBaseFile& target, CKyxHeaderRecord& header)
+{
+    constexpr int BlockSize = 64 * 1024;
+    CKyxFileDigest digest(header);
+    std::vector<std::byte> block(BlockSize);
+    target.Seek(KyxFormat::HeaderSize, Vexo::TSeekOrigin::Begin);
+    while (const int size = target.Read(block.data(), BlockSize)) {
+        digest.Add(std::span(block).first(size));
+    }
+    header.fileDigest = digest.Finish();
+    target.Seek(offsetof(CKyxHeaderRecord, fileDigest), Vexo::TSeekOrigin::Begin);
+    target.Write(&header.fileDigest, sizeof(header.fileDigest));
+    target.SeekToBegin();
+}
+
 } // namespace
 
 Vexo::CPtr<CSortedStream> CKyxFileBuilder::BuildStems(IEnumWordForms& words)
@@ -68,6 +84,7 @@ void CKyxFileBuilder::Write(Vexo::CBaseFile& target, CSortedStream& stems) const
     archive.Seek(0);
     archive.Write(&header, sizeof(header));
     archive.Close();
+    WriteFileDigest(target, header);
 }
 
 } // namespace Morphology

@@ -33,11 +33,29 @@ struct CKyxHeaderRecord {
     uint32_t entryCount = 0;
     TDigest contentDigest{};
     TDigest baseDigest{};
+    /// Of all the fields above and of all that follows the header; zeros in a file written without one.
+    TDigest fileDigest{};
 
     /// Reads the start of the file and checks nothing.
     static CKyxHeaderRecord Read(Vexo::CBaseFile& file);
 };
-static_assert(sizeof(CKyxHeaderRecord) == 72);
+static_assert(sizeof(CKyxHeaderRecord) == 92);
+
+/// The digest that covers what the content digest misses: letter case, paradigms and the header's fields.
+class CKyxFileDigest {
+public:
+    explicit CKyxFileDigest(const CKyxHeaderRecord& header)
+    {
+        sha.Update(&header, offsetof(CKyxHeaderRecord, fileDigest));
+    }
+
+    /// The bytes after the header, in their order.
+    void Add(std::span<const std::byte> sections) { sha.Update(sections.data(), sections.size()); }
+    TDigest Finish() { return sha.GetDigest(); }
+
+private:
+    VexaTools::CSHA1 sha;
+};
 
 /// The identity of the model, or zeros for none.
 TDigest GetBaseDigest(const CMorphologicalLanguageModel* model);

@@ -1,6 +1,7 @@
 #include "userdict/MappedKyx.h"
 
 #include "base/Identifiers.h"
+#include "dictionary/ForEachStem.h"
 #include "dictionary/PackedAlphabet.h"
 #include "dictionary/RecursiveDictionaryIterator.h"
 #include "language/PreparedWord.h"
@@ -47,6 +48,7 @@ void CMappedKyx::Attach(std::span<const std::byte> content)
     bytes.Check(record.tag == KyxFormat::Tag && record.version == KyxFormat::Version);
     header = {record.language, record.conversionOption, record.entryCount, record.contentDigest,
               record.baseDigest};
+    fileDigest = record.fileDigest;
     dictionary.emplace(bytes.Slice(record.dictionary.offset, record.dictionary.length), this);
     bytes.Check(dictionary->GetKind() == TDictionaryKind::User);
     alphabet = CPackedAlphabet::Load(bytes.Slice(record.alphabet.offset, record.alphabet.length));
@@ -59,6 +61,17 @@ void CMappedKyx::Verify() const
     CWalkBudget budget{.letters = bytes.Size() * MaxWordLength, .entries = header.entryCount};
     WalkIndexTree(dictionary->GetTree(), CCheckingVisitor{&*dictionary, &bytes, &budget});
     bytes.Check(budget.entries == 0);
+    // A sound tree may still hold other words than were written: a flipped letter or confidence.
+    CContentDigest digest(header.language);
+    ForEachStem(*dictionary, [&](const CStem& stem) { digest.Add(stem.text, stem.attributes.confidence); });
+    bytes.Check(digest.Finish() == header.contentDigest);
+    // Or another letter case. Files written before there was this digest lack it.
+    if (fileDigest != TDigest{}) {
+        const auto record = bytes.Bytes();
+        CKyxFileDigest whole(bytes.Slice(0, KyxFormat::HeaderSize).Read<CKyxHeaderRecord>(0));
+        whole.Add(record.subspan(KyxFormat::HeaderSize));
+        bytes.Check(whole.Finish() == fileDigest);
+    }
 }
 
 } // namespace Morphology

@@ -17,7 +17,8 @@ public:
     std::span<const std::byte> Bytes() const { return bytes.Bytes(); }
 
     /// Reads every stem, in time linear in the size of the file, and raises unless there are as many as the
-    /// header says. After that no walk of the dictionary can fail or go on for ever.
+    /// header says and they have the header's content digest. After that no walk of the dictionary can fail
+    /// or go on for ever, and the words are those that were written.
     void Verify() const;
 
 protected:
@@ -30,6 +31,7 @@ private:
     CByteSource source;
     CByteView bytes;
     CKyxFileHeader header;
+    TDigest fileDigest{};
     Vexo::CUnicodeSet alphabet;
     std::optional<CStemDictionary> dictionary;
 };

@@ -1,7 +1,9 @@
 #include "base/Identifiers.h"
 #include "engine/MorphoSession.h"
 #include "tests/userdict/Store.h"
+#include "tests/userdict/WordLists.h"
 #include "userdict/ExtDictionaryArchive.h"
+#include "userdict/KyxFormat.h"
 
 namespace Morphology {
 namespace {
@@ -69,7 +71,14 @@ TEST_F(CDictionaryFileTest, ACompiledFileHasThisHeader)
     EXPECT_EQ(field(20), 256 + field(16));
     EXPECT_EQ(field(20) % 4, 0U);
     EXPECT_EQ(field(20) + field(24), bytes.size());
-    EXPECT_EQ(bytes.substr(28, 228), "\1\0\0\0"s + DigestOfAb() + std::string(204, '\0'));
+    EXPECT_EQ(bytes.substr(28, 44), "\1\0\0\0"s + DigestOfAb() + std::string(20, '\0'));
+    // The file digest covers the fields before it and the sections.
+    const std::string covered = bytes.substr(0, 72) + bytes.substr(256);
+    VexaTools::CSHA1 sha;
+    sha.Update(covered.data(), covered.size());
+    const TDigest fileDigest = sha.GetDigest();
+    EXPECT_EQ(bytes.substr(72, 184),
+              std::string(fileDigest.begin(), fileDigest.end()) + std::string(164, '\0'));
 }
 
 TEST_F(CDictionaryFileTest, ACompiledFileOfAnotherVersionIsDamage)
@@ -177,7 +186,7 @@ std::optional<Vexo::CUnicodeString> NameTheDamagedFile(TAction&& action)
     return std::nullopt;
 }
 
-TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsInFullOrRaises)
+TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsItsWordsOrRaisesAndIsKept)
 {
     const TWordSet words{"blorf", "blorfing", "iPod", "NATO", "zorb"};
     const auto language = Open(TExtDictionaryAccessMode::Exclusive);
@@ -198,14 +207,81 @@ TEST_F(CDictionaryFileTest, ACutFileRaisesAndAMutatedOneLoadsInFullOrRaises)
                     NameTheDamagedFile([&] { language->ReloadUserDictionary(); });
                 if (named.has_value()) {
                     EXPECT_EQ(named, path) << i;
+                    // Were the damaged words read, an update would save them.
+                    EXPECT_EQ(NameTheDamagedFile([&] { AddTo(*language, {"blorfy"}); }), path) << i;
+                    EXPECT_EQ(ReadFile(), mutated) << i;
                     continue;
                 }
                 // A stem with a damaged id is kept, but listed only where no model judges it.
                 withoutModel->ReloadUserDictionary();
-                EXPECT_EQ(ListWords(*withoutModel).size(), words.size()) << i;
+                EXPECT_EQ(ListWords(*withoutModel), words) << i;
                 EXPECT_LE(ListWords(*language).size(), words.size()) << i;
                 language->CheckWord(u"blorfing", {});
             }
+        }
+    }
+}
+
+TEST_F(CDictionaryFileTest, AnArchiveHoldsAsManyWordsAsItsHeaderSays)
+{
+    constexpr size_t CountOffset = 28;
+    const auto withCount = [](std::string bytes, uint32_t count) {
+        return bytes.replace(CountOffset, sizeof(count), reinterpret_cast<const char*>(&count),
+                             sizeof(count));
+    };
+    const TWordSet words{"ab", "cd", "ef", "gh"};
+    Build(words);
+    const std::string sound = ReadFile();
+    ASSERT_EQ(withCount(sound, 4), sound);
+    for (const uint32_t count : {0U, 3U, 5U, 0xFFFFFFFFU}) {
+        WriteFile(withCount(sound, count));
+        EXPECT_EQ(NameTheDamagedFile([&] { Open(); }), path) << count;
+    }
+
+    // Empty words cost little room, so a small file can hold very many; none of them is read.
+    constexpr int EmptyWords = 100'000;
+    TWordSet padded = words;
+    for (int i = 0; i < EmptyWords; i++) {
+        padded.insert("");
+    }
+    Build(padded);
+    WriteFile(withCount(ReadFile(), 4));
+    Vexo::CFile file(path, Vexo::TFileMode::Read);
+    CExtDictionaryArchive archive(file);
+    CUserWord word;
+    for (int i = 0; i < 4; i++) {
+        ASSERT_TRUE(archive.GetNext(word));
+    }
+    EXPECT_EQ(NameTheDamagedFile([&] { archive.GetNext(word); }), path);
+    EXPECT_EQ(NameTheDamagedFile([&] { Open(); }), path);
+}
+
+TEST_F(CDictionaryFileTest, AnOlderCompiledFileWithoutAFileDigestStillHasItsWordsChecked)
+{
+    constexpr size_t FileDigestOffset = 72;
+    constexpr size_t DigestSize = 20;
+    dataPath = u"";
+    Build({"blorf", "zorb"}, TUserDictionaryForm::Compiled);
+    std::string older = ReadFile();
+    older.replace(FileDigestOffset, DigestSize, DigestSize, '\0');
+    WriteFile(older);
+    const auto language = Open();
+    // Without that digest the letter case of a stem goes unchecked, but not its letters or confidence.
+    const auto listLowerCase = [&] {
+        TLines entries = ListEntries(*language->CreateUserDictionaryEnumerator());
+        for (std::string& entry : entries) {
+            std::ranges::transform(entry, entry.begin(), [](unsigned char c) { return std::tolower(c); });
+        }
+        return entries;
+    };
+    const TLines sound = listLowerCase();
+    ASSERT_EQ(sound, (TLines{"blorf 100", "zorb 100"}));
+    for (size_t i = KyxFormat::HeaderSize; i < older.size(); i++) {
+        std::string mutated = older;
+        mutated[i] = static_cast<char>(mutated[i] ^ 0x01);
+        WriteFile(mutated);
+        if (!NameTheDamagedFile([&] { language->ReloadUserDictionary(); }).has_value()) {
+            EXPECT_EQ(listLowerCase(), sound) << i;
         }
     }
 }

@@ -37,6 +37,43 @@ TEST(UserDictionaryTextFile, ReadsListsAndFreeText)
     }
 }
 
+TEST(UserDictionaryTextFile, CutsALineTooLongToHoldOnlyWhereAWordEnds)
+{
+    constexpr size_t Part = Vexo::CTextFile::MaxLinePart;
+    constexpr size_t LongestKeptWord = 80;
+    TLines shortWords;
+    std::string freeText;
+    for (int i = 0; freeText.size() < 3 * Part; i++) {
+        shortWords.push_back("w" + std::to_string(i) + " 100");
+        freeText += "w" + std::to_string(i) + (i % 2 == 0 ? " " : ", ");
+    }
+    // Its end, too, must not come back as a word.
+    const std::string tooLong(2 * Part + 3, 'x');
+    shortWords.emplace_back("ok 100");
+    const std::string withConfidences =
+        "DICTIONARY_PROPERTIES=USE_CONFIDENCE\ncat 57\n" + tooLong + " 5\ndog 3";
+    const std::pair<std::string, TLines> cases[] = {
+        {freeText + tooLong + " ok\n", shortWords},
+        {withConfidences, {"cat 57", "dog 3"}},
+    };
+    const CTestFolder folder;
+    for (const auto& [text, entries] : cases) {
+        CUserDictionaryTextFile file(folder.Write(u"words", text), TTextFileMode::Read, Vexo::Utf8CodePage,
+                                     {});
+        TLines kept;
+        int rejected = 0;
+        for (CUserWord word; file.GetNext(word);) {
+            if (word.word.size() > LongestKeptWord) {
+                rejected++;
+            } else {
+                kept.push_back(Vexo::ToUtf8(word.word) + " " + std::to_string(word.confidence));
+            }
+        }
+        EXPECT_EQ(kept, entries);
+        EXPECT_EQ(rejected, 1);
+    }
+}
+
 TEST(UserDictionaryTextFile, EscapesAllThatWouldNotBeReadBack)
 {
     const CTestFolder folder;

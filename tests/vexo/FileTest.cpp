@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Vexo;
@@ -142,6 +143,36 @@ TEST(FileReplacement, ChangesTheTargetOnlyOnCommitAndKeepsLinksAndPermissions)
 
     ASSERT_EQ(mkfifo(ToUtf8(folder.Path(u"pipe")).c_str(), 0600), 0);
     EXPECT_FILE_ERROR(CFileReplacement(folder.Path(u"pipe")), TFileCause::AccessDenied);
+}
+
+TEST(FileReplacement, TheNewFilesOfDeadWritersAreRemovedAndThoseOfLiveOnesKept)
+{
+    const CTestFolder folder;
+    const CUnicodeString target = folder.Write(u"target", "old");
+    constexpr int DeadWriters = 3;
+    for (int i = 0; i < DeadWriters; i++) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Ends as a killed process does, with no destructor run.
+            (new CFileReplacement(target))->File().Write("dead", 4);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+    }
+    // One that died between creating its file and locking it.
+    folder.Write(u"safecopy.new.unlocked.tmp", "dead");
+    folder.Write(u"safecopy.other", "kept");
+    CFileReplacement live(target);
+    live.File().Write("new", 3);
+    ASSERT_EQ(folder.CountEntries(), DeadWriters + 4);
+
+    CFileReplacement::RemoveAbandoned(folder.Path());
+    EXPECT_EQ(folder.CountEntries(), 3);
+    live.Commit();
+    EXPECT_EQ(folder.Read(u"target"), "new");
+    EXPECT_EQ(folder.Read(u"safecopy.other"), "kept");
 }
 
 TEST(TempFile, IsPrivateUniqueAndRemovedWithItsOwner)

@@ -4,6 +4,7 @@
 #include "tests/support/Printers.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <sys/stat.h>
 #include <vector>
 
 using namespace Vexo;
@@ -79,5 +80,67 @@ TEST(CodePage, KnowsThePagesOfTheLanguages)
     }
     for (const int codePage : {-1, 0, 7, 99999}) {
         EXPECT_FALSE(IsValidCodePage(codePage)) << codePage;
+    }
+}
+
+TEST(TextFile, ReadsALongLineInPartsAndEveryLetterAcrossItsBlocks)
+{
+    // Runs of letters of one to four bytes, some far longer than a part, broken by every ending.
+    const std::u16string_view letters[] = {u"a", u"é", u"€", u"😀"};
+    // A CR is never followed by an empty line that ends in LF, which would read as a CR LF.
+    const std::u16string_view endings[] = {u"\n", u"\r", u"\r\n"};
+    constexpr size_t Part = CTextFile::MaxLinePart;
+    const size_t runLengths[] = {0, 1, Part - 1, Part, 3 * Part + 7, 5};
+    std::u16string text;
+    TLines lines;
+    for (size_t i = 0; i < std::size(runLengths) * std::size(letters); i++) {
+        CUnicodeString line;
+        for (size_t j = 0; j < runLengths[i % std::size(runLengths)]; j++) {
+            line += letters[(i + j / 3) % std::size(letters)];
+        }
+        text += line;
+        text += endings[i % std::size(endings)];
+        lines.push_back(line);
+    }
+    const CTestFolder folder;
+    for (const int codePage : {Utf8CodePage, Utf16CodePage}) {
+        const std::optional<std::string> bytes = CCodePageConverter(codePage).Encode(text);
+        ASSERT_TRUE(bytes.has_value());
+        CTextFile file(folder.Write(u"a", *bytes), TTextFileMode::Read, codePage);
+        TLines read;
+        bool goesOn = false;
+        for (CUnicodeString part; file.ReadTextLine(part); goesOn = file.IsLineCut()) {
+            ASSERT_LE(part.size(), Part);
+            if (goesOn) {
+                read.back() += part;
+            } else {
+                read.push_back(part);
+            }
+        }
+        EXPECT_FALSE(goesOn);
+        ASSERT_EQ(read.size(), lines.size()) << codePage;
+        for (size_t i = 0; i < lines.size(); i++) {
+            // Not the lines themselves, which are long.
+            EXPECT_TRUE(read[i] == lines[i]) << codePage << ", line " << i << " of " << lines[i].size();
+        }
+    }
+}
+
+TEST(TextFile, ReadsACrLfThatTheEndOfABlockSplits)
+{
+    // The file is read in blocks of 64 KiB.
+    constexpr size_t BlockSize = 64 * 1024;
+    const CTestFolder folder;
+    const std::string line(BlockSize - 1, 'a');
+    EXPECT_EQ(ReadLines(folder.Write(u"a", line + "\r\nb"), Utf8CodePage), (TLines{FromUtf8(line), u"b"}));
+}
+
+TEST(TextFile, RefusesToReadWhatIsNoRegularFile)
+{
+    const CTestFolder folder;
+    ASSERT_EQ(mkfifo(ToUtf8(folder.Path(u"pipe")).c_str(), 0600), 0);
+    for (const CUnicodeString& path : {CUnicodeString(u"/dev/zero"), folder.Path(u"pipe")}) {
+        EXPECT_FILE_ERROR(CTextFile(path, TTextFileMode::Read, Utf8CodePage), TFileCause::AccessDenied)
+            << ToUtf8(path);
     }
 }

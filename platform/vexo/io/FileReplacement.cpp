@@ -17,6 +17,8 @@ using namespace SystemCalls;
 namespace {
 
 constexpr mode_t PermissionBits = 07777;
+constexpr std::u16string_view NewFilePrefix = u"safecopy.new.";
+constexpr std::u16string_view NewFileExtension = u"tmp";
 
 /// The file at the end of a chain of symbolic links, which need not exist.
 CUnicodeString FollowLinks(std::u16string_view path)
@@ -79,19 +81,57 @@ void FlushFolder(std::u16string_view folder)
 } // namespace
 
 CFileReplacement::CFileReplacement(std::u16string_view target, std::optional<unsigned> permissions)
-    : targetPath(FollowLinks(target)),
-      newTargetPermissions(permissions),
-      path(MakeUniquePath(FileSystem::GetDrivePath(targetPath), u"safecopy.new.", u"tmp"))
+    : targetPath(FollowLinks(target)), newTargetPermissions(permissions)
 {
     // Nobody gets to read the content before its permissions are set.
     const bool hasOwnPermissions = QueryTarget(targetPath).has_value() || permissions.has_value();
-    file.Open(path, hasOwnPermissions ? TFileMode::CreatePrivate : TFileMode::CreateNew);
+    try {
+        CreateLocked(hasOwnPermissions ? TFileMode::CreatePrivate : TFileMode::CreateNew);
+    } catch (const CFileException& exception) {
+        // The user knows the folder, not the name of a file that was never made.
+        if (exception.GetCause() == TFileCause::AccessDenied || exception.IsMissing()) {
+            const TFileCause cause =
+                exception.IsMissing() ? TFileCause::FolderNotFound : exception.GetCause();
+            ThrowFileException(cause, FileSystem::GetDrivePath(targetPath));
+        }
+        throw;
+    }
 }
 
 CFileReplacement::~CFileReplacement()
 {
     if (!path.IsEmpty()) {
         TempFile::Delete(path);
+    }
+}
+
+/// A file is created before it can be locked, so a rival who finds it unlocked in between may remove it.
+/// Then the lock is on a file without a name, and another name is tried.
+void CFileReplacement::CreateLocked(TFileMode mode)
+{
+    // A rival would have to win that race every time.
+    constexpr int MaxAttempts = 16;
+    const CUnicodeString folder = FileSystem::GetDrivePath(targetPath);
+    for (int attempt = 1;; attempt++) {
+        path = MakeUniquePath(folder, NewFilePrefix, NewFileExtension);
+        file.Open(path, mode);
+        try {
+            lock.Open(path, TFileMode::Read, TFileSharing::None);
+            const std::optional<CFileStatus> named = CFile::FindStatus(path);
+            if (named.has_value() && named->identity == lock.GetStatus().identity) {
+                return;
+            }
+        } catch (const CFileException& exception) {
+            if (!exception.IsMissing() && exception.GetCause() != TFileCause::SharingViolation) {
+                TempFile::Delete(path);
+                throw;
+            }
+        }
+        lock.Abort();
+        file.Abort();
+        if (attempt == MaxAttempts) {
+            ThrowFileException(TFileCause::SharingViolation, folder);
+        }
     }
 }
 
@@ -112,7 +152,32 @@ void CFileReplacement::Commit()
 
     FileSystem::Move(path, targetPath);
     path = CUnicodeString();
+    lock.Close();
     FlushFolder(FileSystem::GetDrivePath(targetPath));
+}
+
+void CFileReplacement::RemoveAbandoned(std::u16string_view folder) noexcept
+{
+    try {
+        const CUnicodeString mask = Concat({NewFilePrefix, u"*.", NewFileExtension});
+        for (const FileSystem::CDirEntry& entry : FileSystem::GetFilesInDir(folder, mask)) {
+            const CUnicodeString found = FileSystem::Merge(folder, entry.name);
+            try {
+                // Names are never used twice, so while this lock is held the name stays that of the file.
+                const CFile abandoned(found, TFileMode::Read, TFileSharing::None);
+                FileSystem::Remove(found);
+            } catch (const CFileException& exception) {
+                // Busy, gone by now, or of another user who alone can tell.
+                const TFileCause cause = exception.GetCause();
+                if (!exception.IsMissing() && cause != TFileCause::SharingViolation &&
+                    cause != TFileCause::AccessDenied) {
+                    Warning(exception);
+                }
+            }
+        }
+    } catch (const CException& exception) {
+        Warning(exception);
+    }
 }
 
 } // namespace Vexo

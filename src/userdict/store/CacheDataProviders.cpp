@@ -33,16 +33,14 @@ bool CWordsCacheDataProvider::Accepts(const CMappedKyx& copy) const
     // Readers trust what is loaded, and an update writes it back if the dictionary's file has been deleted.
     copy.Verify();
     const CMorphologicalLanguageModel* const model = conversion.model;
-    CContentDigest digest(conversion.language);
     bool fitsModel = true;
     ForEachStem(copy.GetDictionary(), [&](const CStem& stem) {
-        digest.Add(stem.text, stem.attributes.confidence);
         fitsModel = fitsModel && (model == nullptr || IsStemOfModel(stem.attributes, *model));
     });
     const CKyxFileHeader& header = copy.GetHeader();
     return fitsModel && header.language == conversion.language &&
            header.conversionOption == static_cast<uint16_t>(conversion.option) &&
-           header.baseDigest == GetBaseDigest(model) && header.contentDigest == digest.Finish();
+           header.baseDigest == GetBaseDigest(model);
 }
 
 void CBinaryKyxCacheDataProvider::WriteData(Vexo::CBaseFile& target) const

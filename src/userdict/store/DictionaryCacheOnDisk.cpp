@@ -146,6 +146,7 @@ bool CDictionaryCacheOnDisk::BuildSlotFile(int number, const ICacheDataProvider&
     }
     CCacheIndexRecord record = ReadRecord(number);
     if (Matches(record) && record.length == 0) {
+        Vexo::CFileReplacement::RemoveAbandoned(folder);
         Vexo::CFileReplacement replacement(GetSlotPath(number));
         provider.WriteData(replacement.File());
         record.length = static_cast<uint32_t>(replacement.File().GetLength());

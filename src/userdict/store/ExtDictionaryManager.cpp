@@ -278,6 +278,8 @@ Vexo::CPtr<CSortedStream> CExtDictionaryManager::CWriteLock::ReadStems() const
 
 void CExtDictionaryManager::CWriteLock::RebuildDictionary(CSortedStream& stems)
 {
+    // Writers that were killed would leave a copy of the dictionary beside it at every update.
+    Vexo::CFileReplacement::RemoveAbandoned(Vexo::FileSystem::GetDrivePath(manager.path));
     Vexo::CFileReplacement replacement(manager.path);
     const TDictionaryFileKind kind = manager.WriteDictionaryFile(stems, replacement.File());
     // A file that cannot be loaded must not take the place of one that can.

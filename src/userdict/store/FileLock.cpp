@@ -50,11 +50,20 @@ bool CFileLock::TryLock(std::u16string_view lockPath, TMode mode)
         }
         return true;
     } catch (const Vexo::CFileException& exception) {
-        if (exception.GetCause() == Vexo::TFileCause::AccessDenied) {
-            return mode == TMode::Read && !Vexo::FileSystem::AccessFile(lockPath);
-        }
+        // Only a rival's lock passes with time. A refusal is for good, and is not to be reported as a busy
+        // file after a wait.
         if (exception.GetCause() == Vexo::TFileCause::SharingViolation) {
             return false;
+        }
+        if (exception.GetCause() != Vexo::TFileCause::AccessDenied) {
+            throw;
+        }
+        if (mode == TMode::Read && !Vexo::FileSystem::AccessFile(lockPath)) {
+            return true;
+        }
+        if (mode == TMode::Write && !Vexo::FileSystem::AccessFile(lockPath)) {
+            Vexo::ThrowFileException(Vexo::TFileCause::AccessDenied,
+                                     Vexo::FileSystem::GetDrivePath(lockPath));
         }
         throw;
     }

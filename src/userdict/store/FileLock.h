@@ -14,8 +14,10 @@ public:
 
     static Vexo::CUnicodeString GetLockPath(std::u16string_view dictionaryPath);
 
-    /// Tries again and again, and after the time-out raises the sharing error with the dictionary's path.
-    /// A reader who cannot create a missing lock file holds nothing: nobody has ever written there.
+    /// Tries again and again while others hold the file, and after the time-out raises the sharing error with
+    /// the dictionary's path. A reader who cannot create a missing lock file holds nothing: nobody has ever
+    /// written there. A writer who cannot create it raises the access error with the folder's name at once,
+    /// and so does anyone refused an existing lock file, with its name.
     CFileLock(std::u16string_view dictionaryPath, TMode mode, std::chrono::milliseconds timeout);
 
 private:

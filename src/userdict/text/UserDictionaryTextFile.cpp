@@ -57,10 +57,19 @@ CUserDictionaryTextFile::CUserDictionaryTextFile(std::u16string_view path, Vexo:
 void CUserDictionaryTextFile::Reset()
 {
     OpenForReading();
-    Input().ReadTextLine(line);
-    const bool isHeader = line.starts_with(HeaderMark);
-    hasConfidences = isHeader && line.Find(ConfidenceProperty) != Vexo::NotFound;
-    pendingText = isHeader ? std::u16string_view() : line.View();
+    heldBack.clear();
+    isSkippingWord = false;
+    Vexo::CUnicodeString first;
+    Input().ReadTextLine(first);
+    isLineGoingOn = Input().IsLineCut();
+    const bool isHeader = first.starts_with(HeaderMark);
+    hasConfidences = isHeader && first.Find(ConfidenceProperty) != Vexo::NotFound;
+    if (isHeader) {
+        SkipRestOfLine();
+        pendingText = {};
+    } else {
+        TakeFreeText(first, true);
+    }
 }
 
 bool CUserDictionaryTextFile::GetNext(CUserWord& word)
@@ -75,6 +84,9 @@ bool CUserDictionaryTextFile::ReadConfidenceLine(CUserWord& word)
     if (!ReadTrimmedLine(line)) {
         return false;
     }
+    // A line too long for a part holds a word too long for any dictionary.
+    isLineGoingOn = Input().IsLineCut();
+    SkipRestOfLine();
     std::u16string_view rest = line;
     word = {UnescapeDictionaryWord(TakeWhile(rest, [](char16_t letter) { return letter != u' '; }))};
     // What is not a number leaves the default confidence.
@@ -88,10 +100,15 @@ bool CUserDictionaryTextFile::ReadFreeWord(CUserWord& word)
     std::u16string_view text;
     while (text.empty()) {
         if (pendingText.empty()) {
-            if (!ReadTrimmedLine(line)) {
+            Vexo::CTextFile& input = Input();
+            const bool isLineStart = !isLineGoingOn;
+            Vexo::CUnicodeString part;
+            if (!input.ReadTextLine(part)) {
                 return false;
             }
-            pendingText = line;
+            isLineGoingOn = input.IsLineCut();
+            TakeFreeText(part, isLineStart);
+            continue;
         }
         // Punctuation that the language uses in words still begins none.
         TakeWhile(pendingText, [&](char16_t letter) { return punctuation.Has(letter); });
@@ -99,6 +116,48 @@ bool CUserDictionaryTextFile::ReadFreeWord(CUserWord& word)
     }
     word = {UnescapeDictionaryWord(text)};
     return true;
+}
+
+/// A line is trimmed as a whole, and a long one is cut into words only where a word ends.
+void CUserDictionaryTextFile::TakeFreeText(std::u16string_view part, bool isLineStart)
+{
+    const auto isWordLetter = [&](char16_t letter) { return !separators.Has(letter); };
+    if (!isLineGoingOn) {
+        while (!part.empty() && Vexo::IsSpace(part.back())) {
+            part.remove_suffix(1);
+        }
+    }
+    if (isLineStart) {
+        TakeWhile(part, Vexo::IsSpace);
+    }
+    line = Vexo::Concat({heldBack, part});
+    heldBack.clear();
+    if (isSkippingWord) {
+        std::u16string_view rest = line;
+        TakeWhile(rest, isWordLetter);
+        isSkippingWord = rest.empty() && isLineGoingOn;
+        line = Vexo::CUnicodeString(rest);
+    }
+    if (isLineGoingOn) {
+        const auto wordStart = std::ranges::find_if_not(line.rbegin(), line.rend(), isWordLetter).base();
+        const auto wordOffset = static_cast<size_t>(wordStart - line.begin());
+        if (wordOffset > 0 || line.size() <= Vexo::CTextFile::MaxLinePart) {
+            heldBack = line.substr(wordOffset);
+            line.resize(wordOffset);
+        } else {
+            // It is rejected as it is; the rest of it must not come back as words of their own.
+            isSkippingWord = true;
+        }
+    }
+    pendingText = line;
+}
+
+void CUserDictionaryTextFile::SkipRestOfLine()
+{
+    for (Vexo::CUnicodeString rest; isLineGoingOn && Input().ReadTextLine(rest);) {
+        isLineGoingOn = Input().IsLineCut();
+    }
+    isLineGoingOn = false;
 }
 
 void CUserDictionaryTextFile::WriteHeader(Vexo::CTextFile& output) const

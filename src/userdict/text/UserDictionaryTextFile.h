@@ -25,10 +25,17 @@ private:
     Vexo::CUnicodeString line;
     /// The end of `line` that has not been cut into words yet.
     std::u16string_view pendingText;
+    /// Of a line that comes in parts: the word at the end of the last part, which may go on in the next.
+    Vexo::CUnicodeString heldBack;
+    bool isLineGoingOn = false;
+    /// Whether the next part begins with the rest of a word too long for any dictionary.
+    bool isSkippingWord = false;
 
     void WriteHeader(Vexo::CTextFile& output) const override;
     bool ReadConfidenceLine(CUserWord& word);
     bool ReadFreeWord(CUserWord& word);
+    void TakeFreeText(std::u16string_view part, bool isLineStart);
+    void SkipRestOfLine();
 };
 
 } // namespace Morphology

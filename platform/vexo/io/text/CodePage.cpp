@@ -98,19 +98,35 @@ CCodePageConverter::~CCodePageConverter()
 
 CUnicodeString CCodePageConverter::Decode(std::string_view bytes)
 {
-    if (bytes.size() > MaxTextSize) {
-        ThrowMemoryException();
+    CUnicodeString text;
+    // Pieces that fit an `int` with room to spare, however long the text.
+    while (bytes.size() > MaxTextSize) {
+        text += DecodePiece(bytes.substr(0, MaxTextSize), false);
+        bytes.remove_prefix(MaxTextSize);
     }
+    text += DecodePiece(bytes, true);
+    return text;
+}
+
+CUnicodeString CCodePageConverter::DecodePiece(std::string_view bytes, bool isLast)
+{
+    Assert(bytes.size() <= MaxTextSize);
     if (converter == nullptr) {
-        return DecodeUtf16(bytes, codePage == Utf16CodePage ? 0 : 1);
+        const std::string joined = pendingBytes + std::string(bytes);
+        const size_t whole = isLast ? joined.size() : joined.size() / 2 * 2;
+        pendingBytes = joined.substr(whole);
+        return DecodeUtf16(std::string_view(joined).substr(0, whole), codePage == Utf16CodePage ? 0 : 1);
     }
-    // No byte stands for more than two units.
-    CUnicodeString text(bytes.size() * 2, u'\0');
+    // No byte stands for more than two units, and the converter may hold a few from the last piece.
+    constexpr size_t HeldUnits = 8;
+    CUnicodeString text(bytes.size() * 2 + HeldUnits, u'\0');
+    char16_t* target = text.data();
+    const char* source = bytes.data();
     UErrorCode status = U_ZERO_ERROR;
-    const int length = ucnv_toUChars(converter, text.data(), static_cast<int>(text.size()), bytes.data(),
-                                     static_cast<int>(bytes.size()), &status);
+    ucnv_toUnicode(converter, &target, text.data() + text.size(), &source, bytes.data() + bytes.size(),
+                   nullptr, isLast, &status);
     Assert(U_SUCCESS(status));
-    text.resize(length);
+    text.resize(static_cast<size_t>(target - text.data()));
     return text;
 }
 

@@ -1,8 +1,9 @@
 #include "vexo/io/text/TextFile.h"
 
-#include "vexo/io/MemoryFile.h"
+#include "vexo/io/SystemCalls.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace Vexo {
 
@@ -19,19 +20,18 @@ constexpr CByteOrderMark ByteOrderMarks[] = {
     {"\xEF\xBB\xBF", Utf8CodePage},
 };
 
-CUnicodeString ReadText(CFile& file, int codePage)
+constexpr int BlockSize = 64 * 1024;
+
+/// The code page of the mark at the start of the bytes, which it removes.
+std::optional<int> TakeByteOrderMark(std::string_view& bytes)
 {
-    CMemoryFile copy;
-    file.CopyTo(copy);
-    std::string_view bytes(reinterpret_cast<const char*>(copy.Bytes().data()), copy.Bytes().size());
     for (const CByteOrderMark& mark : ByteOrderMarks) {
         if (bytes.starts_with(mark.bytes)) {
             bytes.remove_prefix(mark.bytes.size());
-            codePage = mark.codePage;
-            break;
+            return mark.codePage;
         }
     }
-    return CCodePageConverter(codePage).Decode(bytes);
+    return std::nullopt;
 }
 
 } // namespace
@@ -40,14 +40,27 @@ CTextFile::CTextFile(std::u16string_view path, TTextFileMode mode, int codePage)
 {
     if (mode == TTextFileMode::Read) {
         file.Open(path, TFileMode::Read);
-        content = ReadText(file, codePage);
-        unread = content;
-        file.Close();
+        struct stat status = {};
+        // A device may never end; a file of words does.
+        if (::fstat(file.Handle(), &status) < 0 || !S_ISREG(status.st_mode)) {
+            ThrowFileException(TFileCause::AccessDenied, path);
+        }
+        std::string start(BlockSize, '\0');
+        start.resize(file.Read(start.data(), BlockSize));
+        std::string_view bytes = start;
+        decoder.emplace(TakeByteOrderMark(bytes).value_or(codePage));
+        isAtEnd = start.size() < BlockSize;
+        decoded = decoder->DecodePiece(bytes, isAtEnd);
         return;
     }
     encoder.emplace(codePage);
-    file.Open(path, TFileMode::Create);
-    output.Open(file, TArchiveDirection::Storing);
+    struct stat status = {};
+    if (::stat(SystemCalls::ToNativePath(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        file.Open(path, TFileMode::Create);
+        output.Open(file, TArchiveDirection::Storing);
+    } else {
+        output.Open(replacement.emplace(path).File(), TArchiveDirection::Storing);
+    }
     if (codePage == Utf16CodePage || codePage == Utf16BigEndianCodePage) {
         WriteText(u"\uFEFF");
     }
@@ -55,13 +68,43 @@ CTextFile::CTextFile(std::u16string_view path, TTextFileMode mode, int codePage)
 
 bool CTextFile::ReadTextLine(CUnicodeString& line)
 {
-    Assert(unread.has_value());
-    const std::u16string_view rest = *unread;
-    const size_t length = std::min(rest.find_first_of(u"\r\n"), rest.size());
-    line = rest.substr(0, length);
-    const size_t endingLength = rest.substr(length).starts_with(u"\r\n") ? 2 : 1;
-    unread->remove_prefix(std::min(length + endingLength, rest.size()));
-    return !rest.empty();
+    Assert(decoder.has_value());
+    for (;;) {
+        const std::u16string_view rest = std::u16string_view(decoded).substr(position);
+        const size_t length = rest.find_first_of(u"\r\n");
+        // A CR at the end of what is decoded may be the start of a CR LF.
+        const bool isEndingKnown =
+            length < rest.size() && (rest[length] == u'\n' || length + 1 < rest.size() || isAtEnd);
+        if (length <= MaxLinePart && isEndingKnown) {
+            line = rest.substr(0, length);
+            position += length + (rest.substr(length).starts_with(u"\r\n") ? 2 : 1);
+            isLineCut = false;
+            return true;
+        }
+        if (rest.size() > MaxLinePart) {
+            line = rest.substr(0, MaxLinePart);
+            position += MaxLinePart;
+            isLineCut = true;
+            return true;
+        }
+        if (isAtEnd) {
+            line = rest;
+            position = decoded.size();
+            isLineCut = false;
+            return !rest.empty();
+        }
+        ReadMore();
+    }
+}
+
+void CTextFile::ReadMore()
+{
+    decoded.erase(0, position);
+    position = 0;
+    std::string bytes(BlockSize, '\0');
+    bytes.resize(file.Read(bytes.data(), BlockSize));
+    isAtEnd = bytes.size() < BlockSize;
+    decoded += decoder->DecodePiece(bytes, isAtEnd);
 }
 
 bool CTextFile::CanWrite(std::u16string_view text)
@@ -88,8 +131,12 @@ void CTextFile::WriteText(std::u16string_view text)
 
 void CTextFile::Close()
 {
-    unread.reset();
+    decoder.reset();
     output.Close();
+    if (replacement.has_value()) {
+        replacement->Commit();
+        replacement.reset();
+    }
     file.Close();
 }
 
