@@ -85,7 +85,11 @@ TEST_F(CDictionaryFileTest, ACompiledFileOfAnotherVersionIsDamage)
 {
     Build({"ab"}, TUserDictionaryForm::Compiled);
     EXPECT_EQ(ListWords(*Open()), TWordSet{"ab"});
+    // As a file of an older build, which has no file digest, so that only the version tells.
     std::string bytes = ReadFile();
+    bytes.replace(offsetof(CKyxHeaderRecord, fileDigest), sizeof(TDigest), sizeof(TDigest), '\0');
+    WriteFile(bytes);
+    EXPECT_EQ(ListWords(*Open()), TWordSet{"ab"});
     bytes[4] = 0;
     WriteFile(bytes);
     EXPECT_CHECK_ERROR(ListWords(*Open()), ERR_LC_INVALID_DICTIONARY_FILE);
