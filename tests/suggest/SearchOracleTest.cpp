@@ -1,0 +1,149 @@
+// The search over plain word lists of several languages, against a model of its rules.
+#include "tests/suggest/SearchOracle.h"
+#include "tests/suggest/Suggestions.h"
+
+#include <random>
+
+namespace Morphology {
+namespace {
+
+using namespace Ulmar::Languages;
+using enum TSuggestFlag;
+using SuggestOracle::CResult;
+
+struct CAlphabet {
+    TLanguageId language;
+    /// The letters of the words.
+    std::u16string_view letters;
+    /// What a writer may put in their place: look-alikes of another script, dashes, letters spelled out.
+    std::vector<std::u16string> slips;
+};
+
+const CAlphabet Alphabets[] = {
+    {English, u"abcehknorst", {u"ph", u"f", u"-", u"а", u"о", u"ä", u"é", u"ss", u"sss", u"e", u"h"}},
+    {Russian, u"аеёинотчьсцы", {u"a", u"e", u"o", u"c", u"ца", u"тся", u"ь", u"е", u"ыи", u"-", u"нн"}},
+    {German, u"aäoöuüehnstß", {u"ue", u"ae", u"oe", u"ss", u"a", u"u", u"o", u"-", u"é", u"tt"}},
+};
+
+/// A letter that has no capital of its own, such as ß, is left as it is.
+std::u16string Capitalise(std::u16string text, TLanguageId language)
+{
+    const std::u16string capital(Ulmar::Unicode::MakeUpper(text.substr(0, 1), language));
+    return capital.size() == 1 ? capital + text.substr(1) : text;
+}
+
+std::vector<std::u16string> MakeWords(const CAlphabet& alphabet, std::mt19937& random)
+{
+    std::set<std::u16string> words;
+    while (words.size() < 30) {
+        std::u16string word(3 + random() % 4, 0);
+        std::ranges::generate(word, [&] { return alphabet.letters[random() % alphabet.letters.size()]; });
+        // A few names, whose capital the input may lack.
+        words.insert(random() % 8 == 0 ? Capitalise(word, alphabet.language) : word);
+    }
+    return {words.begin(), words.end()};
+}
+
+/// A word of the list with up to three slips of the hand.
+std::u16string Miswrite(const std::u16string& word, const CAlphabet& alphabet, std::mt19937& random)
+{
+    std::u16string text(Ulmar::Unicode::MakeLower(word, alphabet.language));
+    for (int slips = random() % 4; slips > 0; slips--) {
+        const size_t at = random() % (text.size() + 1);
+        const std::u16string letter(1, alphabet.letters[random() % alphabet.letters.size()]);
+        const std::u16string& slip = alphabet.slips[random() % alphabet.slips.size()];
+        switch (random() % 6) {
+        case 0:
+            text.insert(at, letter);
+            break;
+        case 1:
+            text.insert(at, slip);
+            break;
+        case 2:
+            text.erase(at, 1);
+            break;
+        case 3:
+            text.replace(at, 1, slip);
+            break;
+        case 4:
+            text.replace(at, 1, letter);
+            break;
+        default:
+            if (at + 1 < text.size()) {
+                std::swap(text[at], text[at + 1]);
+            } else if (at < text.size()) {
+                text.insert(at, 2, text[at]);
+            }
+        }
+    }
+    switch (random() % 10) {
+    case 0:
+        return Capitalise(text, alphabet.language);
+    case 1:
+        return text.size() > 1 ? std::u16string(Ulmar::Unicode::MakeUpper(text, alphabet.language)) : text;
+    default:
+        return text;
+    }
+}
+
+std::string Describe(const std::vector<CResult>& results)
+{
+    std::string text;
+    for (const auto& [word, price] : results) {
+        text += Vexo::ToUtf8(word) + "=" + std::to_string(price) + " ";
+    }
+    return text;
+}
+
+std::string Describe(const std::vector<std::u16string>& words)
+{
+    std::string text;
+    for (const std::u16string& word : words) {
+        text += Vexo::ToUtf8(word) + " ";
+    }
+    return text;
+}
+
+TEST(SuggestWords, AgreeWithAModelOfTheSearchOnPlainWordLists)
+{
+    constexpr int ListsPerLanguage = 3;
+    constexpr int WordsPerList = 150;
+    constexpr int MaxCounts[] = {1, 2, 3, 5, NoLimit};
+    std::mt19937 random(19);
+    int compared = 0;
+    int open = 0;
+    for (const CAlphabet& alphabet : Alphabets) {
+        for (int list = 0; list < ListsPerLanguage; list++) {
+            const std::vector<std::u16string> words = MakeWords(alphabet, random);
+            const CTestLanguage language(MakeWordList(words, alphabet.language));
+            SuggestOracle::CSearch oracle(alphabet.language, words);
+            for (int i = 0; i < WordsPerList; i++) {
+                const std::u16string input = Miswrite(words[random() % words.size()], alphabet, random);
+                TSuggestFlags flags;
+                flags.Set(ExcludeInputWord, random() % 3 == 0);
+                flags.Set(SimilarLettersOnly, random() % 8 == 0);
+                flags.Set(NoWordSplits, random() % 2 == 0);
+                const int maxCount = MaxCounts[random() % std::size(MaxCounts)];
+                const auto expected = oracle.Suggest(input, flags, maxCount);
+                if (!expected) {
+                    open++;
+                    continue;
+                }
+                std::vector<CResult> actual;
+                for (const auto& [text, price] : Suggest(language, input, flags, maxCount)) {
+                    actual.push_back({Vexo::FromUtf8(text), price});
+                }
+                compared++;
+                ASSERT_TRUE(SuggestOracle::CSearch::Agree(*expected, actual))
+                    << Vexo::ToUtf8(input) << " flags " << flags.Bits() << " max " << maxCount
+                    << "\nexpected " << Describe(*expected) << "\nactual   " << Describe(actual) << "\nwords "
+                    << Describe(words);
+            }
+        }
+    }
+    // The rules must settle nearly every case, or the comparison says little.
+    EXPECT_GT(compared, 10 * open);
+}
+
+} // namespace
+} // namespace Morphology
