@@ -17,12 +17,29 @@ struct CAlphabet {
     std::u16string_view letters;
     /// What a writer may put in their place: look-alikes of another script, dashes, letters spelled out.
     std::vector<std::u16string> slips;
+    /// Words of every list, and slips of them that some rule prices on its own.
+    std::vector<std::u16string> words;
+    std::vector<std::u16string> inputs;
 };
 
 const CAlphabet Alphabets[] = {
-    {English, u"abcehknorst", {u"ph", u"f", u"-", u"а", u"о", u"ä", u"é", u"ss", u"sss", u"e", u"h"}},
-    {Russian, u"аеёинотчьсцы", {u"a", u"e", u"o", u"c", u"ца", u"тся", u"ь", u"е", u"ыи", u"-", u"нн"}},
-    {German, u"aäoöuüehnstß", {u"ue", u"ae", u"oe", u"ss", u"a", u"u", u"o", u"-", u"é", u"tt"}},
+    {English,
+     u"abcehknorst",
+     {u"ph", u"f", u"-", u"а", u"о", u"ä", u"é", u"ss", u"sss", u"e", u"h"},
+     {u"phone", u"graf", u"e-mail", u"back", u"postman", u"sing", u"that", u"ache", u"Rome"},
+     {u"fone", u"graph", u"email", u"bak", u"posman", u"sin", u"theat", u"ahe", u"rome", u"ROME", u"emaaaail",
+      u"thhhat", u"рhone", u"sings", u"singe"}},
+    {Russian,
+     u"аеёийнотчьсцыя",
+     {u"a", u"e", u"o", u"c", u"ца", u"тся", u"ь", u"е", u"ыи", u"-", u"нн"},
+     {u"мыться", u"моется", u"кто-нибудь", u"белый", u"ёлка", u"вьюга", u"мать", u"нечто"},
+     {u"мыца", u"моеца", u"мыцца", u"ктонибудь", u"кто-нить", u"белыи", u"елка", u"вьтюга", u"мaть", u"матьь",
+      u"мать", u"нечтто", u"нечтo"}},
+    {German,
+     u"aäoöuüehnstß",
+     {u"ue", u"ae", u"oe", u"ss", u"a", u"u", u"o", u"-", u"é", u"tt"},
+     {u"haustür", u"straße", u"bär", u"öl", u"füße", u"Tür"},
+     {u"haustuer", u"strasse", u"baer", u"oel", u"fuesse", u"hausütr", u"bar", u"tuer", u"Tuer", u"ol"}},
 };
 
 /// A letter that has no capital of its own, such as ß, is left as it is.
@@ -41,6 +58,7 @@ std::vector<std::u16string> MakeWords(const CAlphabet& alphabet, std::mt19937& r
         // A few names, whose capital the input may lack.
         words.insert(random() % 8 == 0 ? Capitalise(word, alphabet.language) : word);
     }
+    words.insert(alphabet.words.begin(), alphabet.words.end());
     return {words.begin(), words.end()};
 }
 
@@ -76,11 +94,15 @@ std::u16string Miswrite(const std::u16string& word, const CAlphabet& alphabet, s
             }
         }
     }
+    // Whether a single capital is a capitalised word or one in capitals is not for these tests to say.
+    if (text.size() < 2) {
+        return text;
+    }
     switch (random() % 10) {
     case 0:
         return Capitalise(text, alphabet.language);
     case 1:
-        return text.size() > 1 ? std::u16string(Ulmar::Unicode::MakeUpper(text, alphabet.language)) : text;
+        return std::u16string(Ulmar::Unicode::MakeUpper(text, alphabet.language));
     default:
         return text;
     }
@@ -107,7 +129,7 @@ std::string Describe(const std::vector<std::u16string>& words)
 TEST(SuggestWords, AgreeWithAModelOfTheSearchOnPlainWordLists)
 {
     constexpr int ListsPerLanguage = 3;
-    constexpr int WordsPerList = 150;
+    constexpr size_t WordsPerList = 150;
     constexpr int MaxCounts[] = {1, 2, 3, 5, NoLimit};
     std::mt19937 random(19);
     int compared = 0;
@@ -117,8 +139,10 @@ TEST(SuggestWords, AgreeWithAModelOfTheSearchOnPlainWordLists)
             const std::vector<std::u16string> words = MakeWords(alphabet, random);
             const CTestLanguage language(MakeWordList(words, alphabet.language));
             SuggestOracle::CSearch oracle(alphabet.language, words);
-            for (int i = 0; i < WordsPerList; i++) {
-                const std::u16string input = Miswrite(words[random() % words.size()], alphabet, random);
+            for (size_t i = 0; i < WordsPerList + alphabet.inputs.size(); i++) {
+                const std::u16string input = i < alphabet.inputs.size()
+                                                 ? alphabet.inputs[i]
+                                                 : Miswrite(words[random() % words.size()], alphabet, random);
                 TSuggestFlags flags;
                 flags.Set(ExcludeInputWord, random() % 3 == 0);
                 flags.Set(SimilarLettersOnly, random() % 8 == 0);
