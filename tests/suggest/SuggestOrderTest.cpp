@@ -102,12 +102,24 @@ TEST(SuggestWords, SplitsNeedThreeLettersOnEachSideButNotAfterANegation)
     EXPECT_THAT(Suggest(language, u"надом"), IsEmpty());
 }
 
-// From "ca" the search tries the letters of the dictionary from the last, and so finds "cap" before "cat";
-// of two splits that cost the same and weigh the same, the first found is kept.
+// Of two splits that cost the same and weigh the same, the first found is kept. A node lists the letters that
+// only continue an ending first, then the others in descending order, and the states they lead to are stacked
+// in that order, so the last listed is tried first: after "ca", "p" before "t", and the "o" of the stem "cao"
+// before the "a" that ends "caa".
 TEST(SuggestWords, OfTwoEqualSplitsTheFirstFoundIsKept)
 {
     const CTestLanguage language(English, MakeNouns({u"cat", u"cap", u"dog"}));
     EXPECT_THAT(Suggest(language, u"caxdog", NoCompounds), ElementsAre(Pair("cap dog", 60)));
+
+    TestKit::CLexicon lexicon;
+    for (const std::u16string_view lemma : {u"ca", u"cao", u"dog"}) {
+        const std::u16string plural = std::u16string(lemma) + u"a";
+        lexicon.Add({lemma, lemma, Singular});
+        lexicon.Add({lemma, plural, u"PartOfSpeech=Noun|Number=Plural"});
+    }
+    // "u" is as near to "a" as to "o".
+    EXPECT_THAT(Suggest(CTestLanguage(English, lexicon), u"caudog", NoCompounds),
+                ElementsAre(Pair("cao dog", 35)));
 }
 
 TEST(SuggestWords, CompoundsAreGivenUpFarAboveTheBestWordAndTriedByTheirNumberOfParts)
