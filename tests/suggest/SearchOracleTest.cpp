@@ -35,6 +35,8 @@ const CAlphabet Alphabets[] = {
      {u"мыться", u"моется", u"кто-нибудь", u"белый", u"ёлка", u"вьюга", u"мать", u"нечто"},
      {u"мыца", u"моеца", u"мыцца", u"ктонибудь", u"кто-нить", u"белыи", u"елка", u"вьтюга", u"мaть", u"матьь",
       u"мать", u"нечтто", u"нечтo"}},
+    // Few letters and short words, so that many states cost the same.
+    {English, u"abcdeo", {u"e"}, {}, {}},
     {German,
      u"aäoöuüehnstß",
      {u"ue", u"ae", u"oe", u"ss", u"a", u"u", u"o", u"-", u"é", u"tt"},
@@ -49,12 +51,19 @@ std::u16string Capitalise(std::u16string text, TLanguageId language)
     return capital.size() == 1 ? capital + text.substr(1) : text;
 }
 
+/// Of two to six letters.
+std::u16string MakeText(const CAlphabet& alphabet, std::mt19937& random)
+{
+    std::u16string text(2 + random() % 5, 0);
+    std::ranges::generate(text, [&] { return alphabet.letters[random() % alphabet.letters.size()]; });
+    return text;
+}
+
 std::vector<std::u16string> MakeWords(const CAlphabet& alphabet, std::mt19937& random)
 {
     std::set<std::u16string> words;
     while (words.size() < 30) {
-        std::u16string word(3 + random() % 4, 0);
-        std::ranges::generate(word, [&] { return alphabet.letters[random() % alphabet.letters.size()]; });
+        std::u16string word = MakeText(alphabet, random);
         // A few names, whose capital the input may lack.
         words.insert(random() % 8 == 0 ? Capitalise(word, alphabet.language) : word);
     }
@@ -139,10 +148,13 @@ TEST(SuggestWords, AgreeWithAModelOfTheSearchOnPlainWordLists)
             const std::vector<std::u16string> words = MakeWords(alphabet, random);
             const CTestLanguage language(MakeWordList(words, alphabet.language));
             SuggestOracle::CSearch oracle(alphabet.language, words);
+            // Half are slips of a word of the list, half texts like no word in particular.
             for (size_t i = 0; i < WordsPerList + alphabet.inputs.size(); i++) {
-                const std::u16string input = i < alphabet.inputs.size()
-                                                 ? alphabet.inputs[i]
-                                                 : Miswrite(words[random() % words.size()], alphabet, random);
+                std::u16string input =
+                    i < alphabet.inputs.size() ? alphabet.inputs[i] : MakeText(alphabet, random);
+                if (i >= alphabet.inputs.size() && i % 2 == 0) {
+                    input = Miswrite(words[random() % words.size()], alphabet, random);
+                }
                 TSuggestFlags flags;
                 flags.Set(ExcludeInputWord, random() % 3 == 0);
                 flags.Set(SimilarLettersOnly, random() % 8 == 0);
@@ -167,6 +179,26 @@ TEST(SuggestWords, AgreeWithAModelOfTheSearchOnPlainWordLists)
     }
     // The rules must settle nearly every case, or the comparison says little.
     EXPECT_GT(compared, 10 * open);
+}
+
+// Of the states that cost the same, the one that has read fewer letters goes first. Here a state of "bca"
+// that has read two letters costs as much (130) as the finished "eb"; going first, it ends as a swap of "a"
+// and "b" over three letters (35) with a cheap deletion (10), and fills the collector before "eb" is reached.
+// The random lists above seldom come to such a case.
+TEST(SuggestWords, AgreeWithTheModelWhereEqualCostsGoByPosition)
+{
+    const std::vector<std::u16string> words = {
+        u"bbcc",  u"bbd", u"bca",  u"bcedo", u"bo",    u"ca",   u"ccbee", u"cdd",  u"ceao",
+        u"ceceb", u"co",  u"dbcc", u"dddc",  u"ddooc", u"de",   u"eaa",   u"eaao", u"eaoo",
+        u"eb",    u"ec",  u"eeae", u"eo",    u"oaoc",  u"oboc", u"ocab"};
+    const auto expected = SuggestOracle::CSearch(English, words).Suggest(u"aecb", {}, 2);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(Describe(*expected), "bca=45 ceao=90 ");
+    std::vector<CResult> actual;
+    for (const auto& [text, price] : Suggest(CTestLanguage(MakeWordList(words)), u"aecb", {}, 2)) {
+        actual.push_back({Vexo::FromUtf8(text), price});
+    }
+    EXPECT_EQ(Describe(actual), Describe(*expected));
 }
 
 } // namespace
