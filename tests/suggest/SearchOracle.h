@@ -232,15 +232,18 @@ private:
     void Prepare(std::u16string_view input)
     {
         written = input;
-        if (Ulmar::Languages::GetAlphabet(language).Has(u'\u0430')) {
+        // Letters of the other script that look like those of the language are taken for them.
+        if (Ulmar::Languages::GetAlphabet(language).Has(u'а')) {
             written = Ulmar::Unicode::CorrectToCyrillicLetters(written);
         } else {
             written = Ulmar::Unicode::CorrectCyrillicLetters(written);
         }
+        // A run of more equal letters is read as a run of three.
+        constexpr size_t MaxRun = 3;
         std::u16string cut;
         for (const char16_t letter : written) {
-            if (cut.size() < 3 ||
-                !std::all_of(cut.end() - 3, cut.end(), [&](char16_t c) { return c == letter; })) {
+            if (cut.size() < MaxRun ||
+                !std::all_of(cut.end() - MaxRun, cut.end(), [&](char16_t c) { return c == letter; })) {
                 cut += letter;
             }
         }
@@ -321,13 +324,18 @@ private:
         return top;
     }
 
+    /// A word of several parts may cost so many times the best plain word and the margin.
     bool IsHopeless(const CState& top) const
     {
+        constexpr int CostFactor = 3;
+        constexpr int CostMargin = 10;
         constexpr size_t CrowdedHeapSize = 50'000;
-        if (bestCost && top.partCount >= 2 && top.cost > 3 * (*bestCost + 10)) {
+        constexpr int CrowdedPartCount = 3;
+        if (bestCost && top.partCount > 1 && top.cost > CostFactor * (*bestCost + CostMargin)) {
             return true;
         }
-        return heap.size() > CrowdedHeapSize && top.edits[1].kind != None && top.partCount >= 3;
+        return heap.size() > CrowdedHeapSize && top.edits[1].kind != None &&
+               top.partCount >= CrowdedPartCount;
     }
 
     enum class TTake { State, None, Open };
@@ -439,7 +447,9 @@ private:
     {
         const int p = state.position;
         const CNode& node = nodes[state.node];
-        const bool startsPart = p + 3 <= L() && node.depth >= 3;
+        constexpr int MinPartLength = 3;
+        // A negation may stand apart however short the words.
+        const bool startsPart = p + MinPartLength <= L() && node.depth >= MinPartLength;
         const bool isParticle = p == 2 && (lower.starts_with(u"не") || lower.starts_with(u"ни"));
         if (!allowsSplits || state.edits[1].kind != None || p >= L() || !node.word ||
             !(startsPart || isParticle)) {
