@@ -33,9 +33,10 @@ inline TOffers Suggest(const CTestLanguage& language, std::u16string_view word,
 
 /// A file with the words as they are, and no model. Words may be in lower case, capitalised or in capitals.
 template<class TWords>
-TestKit::CLanguageFileWriter MakeWordList(const TWords& words)
+TestKit::CLanguageFileWriter MakeWordList(const TWords& words,
+                                          TLanguageId language = Ulmar::Languages::English)
 {
-    TestKit::CLanguageFileWriter file(Ulmar::Languages::English);
+    TestKit::CLanguageFileWriter file(language);
     for (const auto& word : words) {
         Morphology::CStem stem;
         stem.text = word;
