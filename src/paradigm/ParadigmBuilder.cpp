@@ -246,10 +246,10 @@ void CParadigmBuilder::FillPartOfSpeechStep(CStep& step)
     if (step.options.empty()) {
         FillCannotBuildStep(step);
     } else if (step.options.size() == 1) {
+        // Only the candidates of that part of speech: a guess that the word never changes, listed first,
+        // would else end the dialogue with all of them and no result.
         step.value = step.options.front().value;
-        if (step.value == invariableValue) {
-            step.candidates = std::move(step.options.front().candidates);
-        }
+        step.candidates = std::move(step.options.front().candidates);
         step.options.clear();
         FillPrimaryFormStep(step);
     } else {
@@ -374,11 +374,14 @@ void CParadigmBuilder::FillCannotBuildStep(CStep& step) const
     AddBeginOption(step);
 }
 
-/// A new word leaves the page empty, which ends the dialogue.
-void CParadigmBuilder::FillDuplicateStep(CStep& step)
+/// A new word leaves the page empty, which ends the dialogue. An empty page must come with a result, so
+/// a step that would have no single candidate says that nothing fits.
+void CParadigmBuilder::FillDuplicateStep(CStep& step) const
 {
     step.kind = TParadigmStepKind::DuplicateCheck;
     if (step.candidates.size() != 1) {
+        step.candidates.clear();
+        FillCannotBuildStep(step);
         return;
     }
     const CDictionaryLexeme& candidate = *step.candidates.front();
