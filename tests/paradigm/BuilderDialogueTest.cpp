@@ -317,5 +317,85 @@ TEST(BuilderDialogue, NoOnTheParadigmCheckShowsTheNextCandidateAndThenGivesUp)
     }
 }
 
+TEST(BuilderDialogue, TheLemmaFlagAndARequiredValueKeepOnlyTheGuessesThatFitThem)
+{
+    const CTestLanguage language = MakeLanguage();
+    EXPECT_THAT(ExploreWord(language, u"blorfs").results, Contains(u"blorf (s)"));
+    const auto getLemmas = [](const CEnds& ends) {
+        std::set<std::u16string> lemmas;
+        for (const std::u16string& result : ends.results) {
+            lemmas.insert(result.substr(0, result.find(u" (")));
+        }
+        return lemmas;
+    };
+    EXPECT_THAT(getLemmas(ExploreWord(language, u"blorfs", nullptr, /*isLemma=*/true)),
+                ElementsAre(u"blorfs"));
+    // The case of the letters counts too.
+    EXPECT_THAT(getLemmas(ExploreWord(language, u"Blorfs", nullptr, /*isLemma=*/true)),
+                ElementsAre(u"Blorfs"));
+    const auto noun = MakePartOfSpeech(language, u"Noun");
+    EXPECT_THAT(ExploreWord(language, u"blorfs", noun.Get(), /*isLemma=*/true).results,
+                UnorderedElementsAre(u"blorfs (s)", u"blorfs (s twin)", u"blorfs (en)", u"blorfs (singular)",
+                                     u"blorfs (s feminine)", u"blorfs (Invariable)"));
+}
+
+TEST(BuilderDialogue, AWordThatEitherDictionaryHasEndsOnAPageThatSaysSo)
+{
+    const CTestLanguage language = MakeLanguage();
+    const TTexts path = {Text(MSG_LC_NOUN), Text(MSG_LC_YES), u"masculine"};
+    for (const auto& [word, isStored] : {std::pair(u"glim", true), {u"grum", true}, {u"blorf", false}}) {
+        const auto builder = language->CreateParadigmBuilderForWord(word);
+        TTexts toPlural = path;
+        toPlural.push_back(Vexo::Concat({word, u"s"}));
+        toPlural.push_back(Text(MSG_LC_YES));
+        const CUnicodeString page = Answer(*builder, toPlural);
+        EXPECT_EQ(page.View().starts_with(Text(MSG_LC_DUPLICATED_PARADIGM)), isStored) << Vexo::ToUtf8(page);
+        EXPECT_EQ(builder->IsFinished(), !isStored);
+    }
+}
+
+TEST(BuilderDialogue, TheListOffersEachSpellingOnceLatestFirstThenThatThereIsNone)
+{
+    const CTestLanguage language = MakeLanguage();
+    const CPageSettings set(/*isTableView=*/false, /*isShortView=*/true);
+    const auto builder = language->CreateParadigmBuilderForWord(u"blorf");
+    const CUnicodeString page = Answer(*builder, {Text(MSG_LC_NOUN), Text(MSG_LC_YES), u"masculine"});
+    EXPECT_EQ(
+        page,
+        u"<p>Word: blorf<BR>Part of speech: Noun<BR>Dictionary form: blorf<BR>Gender - masculine<BR></p>"
+        u"Choose the correct form: Plural"
+        u"<p><a href=\"#0\">blorfen</a></p><p><a href=\"#1\">blorfs</a></p>"
+        u"<p><a href=\"#2\">There is no such form</a></p>");
+    EXPECT_TRUE(Summary(builder->Select(u"2"))
+                    .View()
+                    .ends_with(u"Gender - masculine<BR>Plural: There is no such form<BR>"));
+    EXPECT_EQ(Name(*builder->GetResult()), u"blorf (singular)");
+}
+
+TEST(BuilderDialogue, ATableLinksTheSpellingsOnlyOfCellsThatDifferWhereverTheyStand)
+{
+    const CTestLanguage language = MakeLanguage();
+    const TTexts path = {Text(MSG_LC_NOUN), Text(MSG_LC_YES), u"masculine"};
+    const std::u16string links = u"<p><a href=\"#1\">blorfen</a></p><p><a href=\"#2\">blorfs</a></p>"
+                                 u"<p><a href=\"#3\">There is no such form</a></p>";
+    const std::pair<bool, std::u16string> cases[] = {
+        {true,
+         u"<div>Singular: blorf</div><div>Plural: " + links + u"</div><div>Again: " + links + u"</div>"},
+        {false,
+         u"<div><h3></h3><h3></h3><table><tr><th>Singular</th><th>Plural</th></tr><tr><td>blorf</td><td>" +
+             links + u"</td></tr></table><div>Also plural: " + links + u"</div></div>"},
+    };
+    for (const auto& [isShortView, table] : cases) {
+        const CPageSettings set(/*isTableView=*/true, isShortView);
+        const auto builder = language->CreateParadigmBuilderForWord(u"blorf");
+        const CUnicodeString page = Answer(*builder, path);
+        EXPECT_EQ(page, u"<p>Word: blorf<BR>Part of speech: Noun<BR>Dictionary form: blorf<BR>Gender - "
+                        u"masculine<BR></p>" +
+                            table);
+        // A link of the table adds nothing to the summary.
+        EXPECT_EQ(Summary(builder->Select(u"1")), Summary(page));
+    }
+}
+
 } // namespace
 } // namespace Morphology
