@@ -333,6 +333,13 @@ TEST(BuilderDialogue, TheLemmaFlagAndARequiredValueKeepOnlyTheGuessesThatFitThem
     // The case of the letters counts too.
     EXPECT_THAT(getLemmas(ExploreWord(language, u"Blorfs", nullptr, /*isLemma=*/true)),
                 ElementsAre(u"Blorfs"));
+    const auto feminine = MakePartOfSpeech(language, u"Noun");
+    int category = 0;
+    int index = 0;
+    language->FindGrammeme(u"Feminine", category, index);
+    feminine->SetValue(category, index);
+    EXPECT_THAT(ExploreWord(language, u"blorfs", feminine.Get()).results,
+                UnorderedElementsAre(u"blorf (s feminine)", u"blorfs (s feminine)", u"blorfs (Invariable)"));
     const auto noun = MakePartOfSpeech(language, u"Noun");
     EXPECT_THAT(ExploreWord(language, u"blorfs", noun.Get(), /*isLemma=*/true).results,
                 UnorderedElementsAre(u"blorfs (s)", u"blorfs (s twin)", u"blorfs (en)", u"blorfs (singular)",
