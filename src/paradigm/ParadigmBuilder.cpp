@@ -374,14 +374,11 @@ void CParadigmBuilder::FillCannotBuildStep(CStep& step) const
     AddBeginOption(step);
 }
 
-/// A new word leaves the page empty, which ends the dialogue. An empty page must come with a result, so
-/// a step that would have no single candidate says that nothing fits.
-void CParadigmBuilder::FillDuplicateStep(CStep& step) const
+/// A new word leaves the page empty, which ends the dialogue.
+void CParadigmBuilder::FillDuplicateStep(CStep& step)
 {
     step.kind = TParadigmStepKind::DuplicateCheck;
     if (step.candidates.size() != 1) {
-        step.candidates.clear();
-        FillCannotBuildStep(step);
         return;
     }
     const CDictionaryLexeme& candidate = *step.candidates.front();

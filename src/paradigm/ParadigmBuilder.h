@@ -60,7 +60,7 @@ private:
     void FillFormStep(CStep& step);
     void FillParadigmCheckStep(CStep& step) const;
     void FillCannotBuildStep(CStep& step) const;
-    void FillDuplicateStep(CStep& step) const;
+    static void FillDuplicateStep(CStep& step);
 
     void AddCaseTypeOption(CStep& step, TCaseMode mode, bool isSelected) const;
     void AddPartOfSpeechOption(CStep& step, const Vexo::CMessage& name, const CGrammarValue& value) const;

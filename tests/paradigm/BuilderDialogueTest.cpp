@@ -190,8 +190,8 @@ CEnds ExploreWord(const CTestLanguage& language, std::u16string_view word,
     return ends;
 }
 
-/// Takes the links with these texts in turn, and answers the last page.
-[[maybe_unused]] CUnicodeString Answer(IParadigmBuilder& builder, const TTexts& linkTexts)
+/// Takes the links with these texts in turn, and gives the page that the last one opens.
+CUnicodeString Answer(IParadigmBuilder& builder, const TTexts& linkTexts)
 {
     CUnicodeString page = builder.Start();
     for (const std::u16string& text : linkTexts) {
