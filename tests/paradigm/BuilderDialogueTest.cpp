@@ -340,6 +340,10 @@ TEST(BuilderDialogue, TheLemmaFlagAndARequiredValueKeepOnlyTheGuessesThatFitThem
     feminine->SetValue(category, index);
     EXPECT_THAT(ExploreWord(language, u"blorfs", feminine.Get()).results,
                 UnorderedElementsAre(u"blorf (s feminine)", u"blorfs (s feminine)", u"blorfs (Invariable)"));
+    // Neither the part of speech nor the gender is asked: each has one answer.
+    const auto builder = language->CreateParadigmBuilder(u"blorf", feminine.Get(), false);
+    EXPECT_THAT(Vexo::ToUtf8(Answer(*builder, {Text(MSG_LC_YES)})),
+                StartsWith("<p>Word: blorf<BR>Dictionary form: blorf<BR></p><h3>blorf</h3>"));
     const auto noun = MakePartOfSpeech(language, u"Noun");
     EXPECT_THAT(ExploreWord(language, u"blorfs", noun.Get(), /*isLemma=*/true).results,
                 UnorderedElementsAre(u"blorfs (s)", u"blorfs (s twin)", u"blorfs (en)", u"blorfs (singular)",
