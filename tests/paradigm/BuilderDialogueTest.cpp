@@ -62,7 +62,8 @@ CTestLanguage MakeLanguage(const CLanguageOptions& options = {})
     };
     const int sNoun = addNoun(u"s", u"Noun Masculine", {{u"", u"Singular"}, {u"s", u"Plural"}}, 5);
     addNoun(u"s twin", u"Noun Masculine", {{u"", u"Singular"}, {u"s", u"Plural"}}, 4);
-    addNoun(u"en", u"Noun Masculine", {{u"", u"Singular"}, {u"en", u"Plural"}}, 3);
+    // Guessed after those in -s, but placed before them by its higher attribute.
+    addNoun(u"en", u"Noun Masculine", {{u"", u"Singular"}, {u"en", u"Plural"}}, 6);
     addNoun(u"singular", u"Noun Masculine", {{u"", u"Singular"}}, 2);
     addNoun(u"s feminine", u"Noun Feminine", {{u"", u"Singular"}, {u"s", u"Plural"}}, 1);
     model.AddParadigm({.name = u"ize",
@@ -370,12 +371,13 @@ TEST(BuilderDialogue, TheListOffersEachSpellingOnceLatestFirstThenThatThereIsNon
     const CTestLanguage language = MakeLanguage();
     const CPageSettings set(/*isTableView=*/false, /*isShortView=*/true);
     const auto builder = language->CreateParadigmBuilderForWord(u"blorf");
+    // The candidates in -en come first, so their plural last.
     const CUnicodeString page = Answer(*builder, {Text(MSG_LC_NOUN), Text(MSG_LC_YES), u"masculine"});
     EXPECT_EQ(
         page,
         u"<p>Word: blorf<BR>Part of speech: Noun<BR>Dictionary form: blorf<BR>Gender - masculine<BR></p>"
         u"Choose the correct form: Plural"
-        u"<p><a href=\"#0\">blorfen</a></p><p><a href=\"#1\">blorfs</a></p>"
+        u"<p><a href=\"#0\">blorfs</a></p><p><a href=\"#1\">blorfen</a></p>"
         u"<p><a href=\"#2\">There is no such form</a></p>");
     EXPECT_TRUE(Summary(builder->Select(u"2"))
                     .View()
