@@ -14,7 +14,8 @@ namespace Morphology {
 ///     const Vexo::CPtr<ILexeme> lexeme = builder->GetResult();
 ///
 /// A page is a fragment of HTML in which each answer is a link such as `<a href="#2">`. The last page is
-/// empty. A word that the language's own dictionaries have ends on a page that says so, without a result.
+/// empty, and then there is a result. Any other end is a page that says why there is none: the language's own
+/// dictionaries have the word, or no paradigm fits it; such a page offers to start again.
 ///
 /// Two boolean settings (`Vexo::CSetup`) of the section "Options" shape the pages. Both are on by default,
 /// and are read once in a process, so store them before making the first builder:

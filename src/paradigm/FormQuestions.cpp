@@ -185,8 +185,9 @@ Vexo::CUnicodeString BuildTablePage(const CMorphologicalLanguageModel& model, co
     for (const CParadigmOption& option : step.options) {
         optionCounts[option.cell]++;
     }
-    const CPageField blank{.occurrences = CPageField::TOccurrences::First};
-    CPageFields fields{blank, blank, std::vector(cellCount, blank)};
+    // A slot may stand in more than one place of a template: each gets the links, and none is left as
+    // written. The lemma and the grammar value are dropped, as the summary above names the word.
+    CPageFields fields{.cells = std::vector(cellCount, CPageField{})};
     for (int i = 0; i < std::ssize(step.options); i++) {
         const CParadigmOption& option = step.options[i];
         fields.cells[option.cell].markup += optionCounts[option.cell] > 1 ? step.GetLink(i) : option.text;

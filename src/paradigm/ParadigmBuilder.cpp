@@ -246,10 +246,10 @@ void CParadigmBuilder::FillPartOfSpeechStep(CStep& step)
     if (step.options.empty()) {
         FillCannotBuildStep(step);
     } else if (step.options.size() == 1) {
+        // Only the candidates of that part of speech: a guess that the word never changes, listed first,
+        // would else end the dialogue with all of them and no result.
         step.value = step.options.front().value;
-        if (step.value == invariableValue) {
-            step.candidates = std::move(step.options.front().candidates);
-        }
+        step.candidates = std::move(step.options.front().candidates);
         step.options.clear();
         FillPrimaryFormStep(step);
     } else {

@@ -245,11 +245,14 @@ CVParadigmSpec LayOutPage(const CLexicon& lexicon, const std::vector<TValue>& ce
         xml += WriteXml(table);
         html += WriteHtml(table);
     }
-    CVParadigmSpec recipe{.value = lexicon.GetPartOfSpeechName(cells.front()[PartOfSpeechCategory]),
-                          .page =
-                              Vexo::Concat({u"<lexeme><lemma>%P</lemma>\n<grammar>%G</grammar>\n<paradigm>",
-                                            xml, u"</paradigm></lexeme>"}),
-                          .shortPage = html};
+    // The full template serves both a page and a program, so it is HTML that is also an XML document: the
+    // tables show the forms, and a hidden element lists them again in the layout that a program reads.
+    CVParadigmSpec recipe{
+        .value = lexicon.GetPartOfSpeechName(cells.front()[PartOfSpeechCategory]),
+        .page = Vexo::Concat({u"<div class=\"lexeme\">\n<h3 class=\"lemma\">%P</h3>\n"
+                              u"<h3 class=\"grammar\">%G</h3>\n",
+                              html, u"<paradigm hidden=\"hidden\">", xml, u"</paradigm>\n</div>"}),
+        .shortPage = html};
     for (const TValue& cell : cells) {
         recipe.cells.push_back(lexicon.GetNames(cell));
     }

@@ -7,8 +7,10 @@
 
 namespace TestKit {
 
-/// A V-paradigm with these cells, all of one part of speech. Its full template is XML, and its short one HTML
-/// with the same tables. Numbers and genders make the columns, and all other grammemes the rows.
+/// A V-paradigm with these cells, all of one part of speech. Its short template is HTML tables; its full one
+/// heads the same tables with the lemma and the grammar value, and is an XML document too, whose hidden
+/// "paradigm" element holds the forms by group and column. Numbers and genders make the columns, and all
+/// other grammemes the rows.
 CVParadigmSpec LayOutPage(const CLexicon& lexicon, const std::vector<CLexicon::TValue>& cells);
 
 } // namespace TestKit

@@ -1,6 +1,7 @@
 #include "base/Identifiers.h"
 #include "paradigm/Settings.h"
 #include "testkit/model/ModelWriter.h"
+#include "tests/paradigm/Html.h"
 #include "tests/paradigm/Pages.h"
 
 #include <set>
@@ -39,13 +40,23 @@ std::multiset<std::pair<CUnicodeString, CUnicodeString>> ListForms(const ILexeme
 /// Knows how one word inflects, and answers from what the pages show.
 class CTruthfulUser {
 public:
-    explicit CTruthfulUser(const ILexeme& word) : word(word), html(word.GetParadigmHtml()) {}
+    /// Pages in the full view head the same tables otherwise.
+    explicit CTruthfulUser(const ILexeme& word)
+        : word(word), html(word.GetParadigmHtml().View().substr(word.GetParadigmHtml().Find(u"<table")))
+    {}
 
-    /// Answers until the page is empty or says that it is the end.
+    /// Answers until the page is empty or says that it is the end; a dialogue that goes on longer than any
+    /// of the samples' fails.
     CUnicodeString Talk(IParadigmBuilder& builder) const
     {
+        constexpr int MaxAnswers = 40;
         CUnicodeString page = builder.Start();
-        while (!page.IsEmpty() && !Says(page, MSG_LC_BEGIN_PARADIGM_BUILDING)) {
+        for (int answers = 0; !page.IsEmpty() && !Says(page, MSG_LC_BEGIN_PARADIGM_BUILDING); answers++) {
+            if (answers == MaxAnswers) {
+                ADD_FAILURE() << "no end after " << MaxAnswers << " answers: " << Vexo::ToUtf8(page);
+                return u"(no end)";
+            }
+            EXPECT_EQ(FindHtmlFault(page), "") << Vexo::ToUtf8(page);
             page = builder.Select(Answer(page));
         }
         return page;
@@ -149,10 +160,19 @@ Vexo::CPtr<IParadigmBuilder> Follow(const CTestLanguage& language, std::u16strin
     return builder;
 }
 
-class CEitherViewTest : public TestWithParam<bool> {
+/// Whether forms are chosen in a table, and whether tables are short.
+class CEitherViewTest : public TestWithParam<std::tuple<bool, bool>> {
 protected:
-    CEitherViewTest() { AddWordViewInTable().Set(GetParam()); }
-    ~CEitherViewTest() override { AddWordViewInTable().Set(true); }
+    CEitherViewTest()
+    {
+        AddWordViewInTable().Set(std::get<0>(GetParam()));
+        AddWordShortView().Set(std::get<1>(GetParam()));
+    }
+    ~CEitherViewTest() override
+    {
+        AddWordViewInTable().Set(true);
+        AddWordShortView().Set(true);
+    }
 };
 
 TEST_P(CEitherViewTest, TruthfulAnswersLeadToTheWordWhoseFormsAreThenKnown)
@@ -183,6 +203,7 @@ void Explore(IParadigmBuilder& builder, const CUnicodeString& page, int depth,
 {
     ASSERT_LT(depth, 40) << Vexo::ToUtf8(page);
     ASSERT_TRUE(page.IsEmpty() ? builder.IsFinished() : !FindLinks(page).empty()) << Vexo::ToUtf8(page);
+    ASSERT_EQ(FindHtmlFault(page), "") << Vexo::ToUtf8(page);
     if (explored.contains(page)) {
         return;
     }
@@ -210,7 +231,7 @@ TEST_P(CEitherViewTest, EveryPathEndsAndCanBeRetraced)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ParadigmBuilder, CEitherViewTest, Bool());
+INSTANTIATE_TEST_SUITE_P(ParadigmBuilder, CEitherViewTest, Combine(Bool(), Bool()));
 
 TEST(ParadigmBuilder, AWordOfTheDictionaryEndsOnTheDuplicatePage)
 {

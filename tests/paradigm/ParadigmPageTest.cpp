@@ -92,6 +92,19 @@ TEST(ParadigmPages, TheMostSpecificPageIsChosen)
     EXPECT_TRUE(MakeNoun(cases[1].first, u"cow")->GetParadigmHtml().ends_with(u'a'));
 }
 
+TEST(ParadigmPages, TheFullPageOfASampleIsAlsoItsXmlDocument)
+{
+    const auto lexeme = GetLexeme(OpenSample(u"Russian"), u"книга");
+    VexaTools::CXMLParser parser;
+    parser.Parse(lexeme->GetParadigmXml());
+    const VexaTools::CXMLNode* const paradigm = parser.GetRoot().GetFirstChild()->GetFirstChild(u"paradigm");
+    ASSERT_NE(paradigm, nullptr);
+    const VexaTools::CXMLNode* const form =
+        paradigm->GetFirstChild(u"group")->GetFirstChild(u"column")->GetFirstChild(u"form");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(CUnicodeString(form->GetText()), u"книга");
+}
+
 TEST(ParadigmPages, EachCellOfASampleHoldsTheFormsOfItsHeadings)
 {
     const CTestLanguage russian = OpenSample(u"Russian");
