@@ -246,5 +246,27 @@ TEST(Accents, CapitalsKeepTheirAccentsButInGreek)
     }
 }
 
+TEST(Accents, TheUsualDataOfALanguageRestoresALostAccentOnTheFirstLetter)
+{
+    // Two edits inside "albor" and "ardor" are found before one of the first letter, and fill a request for
+    // one.
+    constexpr std::u16string_view Noun = u"PartOfSpeech=Noun";
+    const CTestLanguage spanish(Spanish,
+                                {{u"árbol", u"árbol", Noun},
+                                 {u"albor", u"albor", Noun},
+                                 {u"ardor", u"ardor", Noun},
+                                 {u"ámbito", u"ámbito", Noun},
+                                 {u"ambos", u"ambos", Noun}},
+                                TestKit::GetUsualOptions(Spanish));
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"arbol", u"árbol"}, {u"Arbol", u"Árbol"}, {u"ambito", u"ámbito"}, {u"ardor", u"ardor"}};
+    for (const auto& [word, suggestion] : cases) {
+        TStringArray suggestions;
+        spanish->SuggestWords(word, {}, 1, suggestions);
+        ASSERT_EQ(suggestions.Size(), 1) << ToUtf8(word);
+        EXPECT_EQ(suggestions[0], suggestion) << ToUtf8(word);
+    }
+}
+
 } // namespace
 } // namespace Morphology
