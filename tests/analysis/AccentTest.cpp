@@ -258,11 +258,16 @@ TEST(Accents, TheUsualDataOfALanguageRestoresALostAccentOnTheFirstLetter)
                                  {u"ámbito", u"ámbito", Noun},
                                  {u"ambos", u"ambos", Noun}},
                                 TestKit::GetUsualOptions(Spanish));
-    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
-        {u"arbol", u"árbol"}, {u"Arbol", u"Árbol"}, {u"ambito", u"ámbito"}, {u"ardor", u"ardor"}};
-    for (const auto& [word, suggestion] : cases) {
+    const CTestLanguage french(
+        French, {{u"école", u"école", Noun}, {u"écale", u"écale", Noun}, {u"encole", u"encole", Noun}},
+        TestKit::GetUsualOptions(French));
+    const std::tuple<const CTestLanguage*, std::u16string_view, std::u16string_view> cases[] = {
+        {&spanish, u"arbol", u"árbol"}, {&spanish, u"Arbol", u"Árbol"}, {&spanish, u"ambito", u"ámbito"},
+        {&spanish, u"ardor", u"ardor"}, {&french, u"ecole", u"école"},  {&french, u"ECOLE", u"ÉCOLE"},
+    };
+    for (const auto& [language, word, suggestion] : cases) {
         TStringArray suggestions;
-        spanish->SuggestWords(word, {}, 1, suggestions);
+        (*language)->SuggestWords(word, {}, 1, suggestions);
         ASSERT_EQ(suggestions.Size(), 1) << ToUtf8(word);
         EXPECT_EQ(suggestions[0], suggestion) << ToUtf8(word);
     }
