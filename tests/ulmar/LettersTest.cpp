@@ -274,11 +274,18 @@ TEST(Symbols, NamesGiveDistinctCaselessLetters)
     EXPECT_INTERNAL_ERROR(GetSymbol("NoSuchSymbol"));
 }
 
-TEST(Scripts, AreFoundByName)
+TEST(Scripts, AreFoundByNameAndSpanTheirBlocks)
 {
-    const CLetterRange jamo = UnicodeScripts::GetRange(UnicodeScripts::GetId("HangulJamo"));
-    EXPECT_TRUE(jamo.Has(u'\u1100') && jamo.Has(u'\u11C2'));
-    EXPECT_FALSE(jamo.Has(u'한'));
+    const std::tuple<std::string_view, char16_t, char16_t> cases[] = {
+        {"Latin", u'\u0000', u'\u024F'},           {"Greek", u'\u0370', u'\u03FF'},
+        {"HangulJamo", u'\u1100', u'\u11FF'},      {"Han", u'\u4E00', u'\u9FFF'},
+        {"HangulSyllables", u'\uAC00', u'\uD7AF'},
+    };
+    for (const auto& [name, first, last] : cases) {
+        const CLetterRange range = UnicodeScripts::GetRange(UnicodeScripts::GetId(name));
+        EXPECT_EQ(int{range.first}, int{first}) << name;
+        EXPECT_EQ(int{range.last}, int{last}) << name;
+    }
     EXPECT_INTERNAL_ERROR(UnicodeScripts::GetRange(UnicodeScripts::GetId("Runic")));
 }
 
