@@ -97,6 +97,16 @@ const CAccentFixture Fixtures[] = {
      u"ёе"},
 };
 
+/// The names in alphabetical order, between blanks.
+std::string Join(const std::set<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : " ") + name;
+    }
+    return text;
+}
+
 /// "Noun Plural" for "PartOfSpeech=Noun|Number=Plural".
 std::string NamesOf(std::u16string_view value)
 {
@@ -107,11 +117,7 @@ std::string NamesOf(std::u16string_view value)
         names.insert(ToUtf8(pair.substr(pair.find(u'=') + 1)));
         start = end + 1;
     }
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : " ") + name;
-    }
-    return text;
+    return Join(names);
 }
 
 char16_t Unaccented(char16_t letter, std::u16string_view pairs)
@@ -154,11 +160,7 @@ TReadings Readings(const ILanguageProcessor& processor, std::u16string_view word
                     names.insert(name);
                 }
             }
-            std::string text;
-            for (const std::string& name : names) {
-                text += (text.empty() ? "" : " ") + name;
-            }
-            readings.insert(ToUtf8(form->GetLemmaText()) + ": " + text);
+            readings.insert(ToUtf8(form->GetLemmaText()) + ": " + Join(names));
         }
     }
     return readings;

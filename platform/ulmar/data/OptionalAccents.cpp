@@ -17,6 +17,12 @@ constexpr std::string_view NoStandard =
     "Its texts predate a standard spelling and place accents irregularly, so no accent is required.";
 constexpr std::string_view RussianYo =
     "The Russian rules of spelling make ё optional in ordinary texts; words from Russian keep that rule.";
+constexpr std::string_view NorwegianAccents =
+    "The accents mark stress or tell homographs apart, and the official rules leave them to the "
+    "writer (idé, ide).";
+constexpr std::string_view PortugueseAccents =
+    "The accents are required; since the spelling agreement of 1990 ü remains only in foreign names "
+    "and their derivatives, which are also written without it.";
 
 constexpr CAccentDecision Decisions[] = {
     {.language = Chinese, .optional = u"", .reason = Unaccented},
@@ -79,16 +85,9 @@ constexpr CAccentDecision Decisions[] = {
      .reason =
          "The acute marks stress only where a writer wants it (één, vóór); the diaeresis (ruïne) and the "
          "accents of loans as the word list spells them (crème, façade) are required."},
-    {.language = NorwegianBokmal,
-     .optional = u"àèéêòóô",
-     .reason = "The accents mark stress or tell homographs apart, and the official rules leave them to the "
-               "writer (idé, ide)."},
+    {.language = NorwegianBokmal, .optional = u"àèéêòóô", .reason = NorwegianAccents},
     {.language = Polish, .optional = u"", .reason = OwnLetters},
-    {.language = PortugueseBrazilian,
-     .optional = u"ü",
-     .reason =
-         "The accents are required; since the spelling agreement of 1990 ü remains only in foreign names "
-         "and their derivatives, which are also written without it."},
+    {.language = PortugueseBrazilian, .optional = u"ü", .reason = PortugueseAccents},
     {.language = Romanian, .optional = u"", .reason = OwnLetters},
     {.language = Russian, .optional = u"ё", .reason = RussianYo},
     {.language = Croatian, .optional = u"", .reason = OwnLetters},
@@ -139,15 +138,8 @@ constexpr CAccentDecision Decisions[] = {
                "and y."},
     {.language = TurkmenLatin, .optional = u"", .reason = OwnLetters},
     {.language = ChinesePRC, .optional = u"", .reason = Unaccented},
-    {.language = NorwegianNynorsk,
-     .optional = u"àèéêòóô",
-     .reason = "The accents mark stress or tell homographs apart, and the official rules leave them to the "
-               "writer (idé, ide)."},
-    {.language = PortugueseStandard,
-     .optional = u"ü",
-     .reason =
-         "The accents are required; since the spelling agreement of 1990 ü remains only in foreign names "
-         "and their derivatives, which are also written without it."},
+    {.language = NorwegianNynorsk, .optional = u"àèéêòóô", .reason = NorwegianAccents},
+    {.language = PortugueseStandard, .optional = u"ü", .reason = PortugueseAccents},
     {.language = SerbianCyrillic, .optional = u"", .reason = OwnLetters},
     {.language = GermanLuxembourg,
      .optional = u"àâçèéêëîôû",
