@@ -120,6 +120,7 @@ std::string NamesOf(std::u16string_view value)
     return Join(names);
 }
 
+/// The letter that follows `letter` in a text of pairs; the letter itself when no pair begins with it.
 char16_t Unaccented(char16_t letter, std::u16string_view pairs)
 {
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
