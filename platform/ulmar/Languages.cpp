@@ -46,15 +46,12 @@ std::unique_ptr<Vexo::CUnicodeSet> MakeAlphabet(const CLanguageDescription& lang
 {
     auto alphabet = std::make_unique<Vexo::CUnicodeSet>(WordSigns);
     const CCaseMapping cases(language);
-    for (const CLetterList& letters : {language.letters, language.accentedLetters}) {
-        AddLetters(*alphabet, letters);
-        letters.ForEachRange([&](CLetterRange range) {
-            for (char16_t letter = range.first; letter <= range.last && letter < EndOfCasedLetters;
-                 ++letter) {
-                alphabet->Add(cases.Upper(letter));
-            }
-        });
-    }
+    AddLetters(*alphabet, language.letters);
+    language.letters.ForEachRange([&](CLetterRange range) {
+        for (char16_t letter = range.first; letter <= range.last && letter < EndOfCasedLetters; ++letter) {
+            alphabet->Add(cases.Upper(letter));
+        }
+    });
     return alphabet;
 }
 

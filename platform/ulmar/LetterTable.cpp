@@ -6,6 +6,7 @@
 #include "ulmar/data/LanguageDescriptions.h"
 #include "ulmar/data/Lazy.h"
 #include "ulmar/data/LetterData.h"
+#include "ulmar/data/OptionalAccents.h"
 #include "vexo/Errors.h"
 
 #include <unicode/uchar.h>
@@ -40,6 +41,14 @@ char16_t FindEquivalent(char16_t letter)
     Vexo::Assert(U_SUCCESS(status) != 0);
     char16_t equivalent = letter;
     return unorm2_getRawDecomposition(normalizer, letter, &equivalent, 1, &status) == 1 ? equivalent : letter;
+}
+
+/// The one capital that stands for the letter in words written in capitals: that of Unicode, or, for a Greek
+/// letter with two accents, which has none, the capital with the diaeresis alone.
+char16_t CapitalOf(char16_t letter, const CCaseMapping& cases)
+{
+    const auto* greek = std::ranges::find(GreekCapitals, letter, &CLetterText::letter);
+    return greek != std::end(GreekCapitals) ? greek->text.front() : cases.Upper(letter);
 }
 
 /// The value that follows `letter` in a text of pairs; the letter itself if no pair begins with it.
@@ -92,7 +101,7 @@ private:
             return;
         }
         entry.lower = cases.Lower(letter);
-        entry.upper = cases.Upper(letter);
+        entry.upper = CapitalOf(letter, cases);
         entry.normal = NormalForm(letter);
         entry.symbolCase = LookUpCase(letter);
         entry.isOptionalVowel = (LettersSets::IsArabicVowel(letter) || HebrewPoints.Has(letter)) &&
@@ -169,15 +178,18 @@ CLetterTable::CLetterTable(const CLanguageDescription& language) : language(lang
 void CLetterTable::AddAccentVariants()
 {
     const CCaseMapping cases(language);
+    const CAccentDecision& accents = GetAccentDecision(language);
     for (const auto& [plainLetter, accented] : AccentedLetters) {
         std::u16string small(1, plainLetter);
         std::u16string capitals(1, cases.Upper(plainLetter));
         for (const char16_t letter : accented) {
-            if (language.letters.Has(letter)) {
-                continue;
+            // A letter from outside the alphabet, as in a foreign name, may always lose its accent.
+            const bool isOptional = !language.letters.Has(letter) || accents.optional.Has(letter);
+            if (isOptional) {
+                small += letter;
             }
-            small += letter;
-            if (const char16_t capital = cases.Upper(letter); capital != letter) {
+            const char16_t capital = cases.Upper(letter);
+            if (capital != letter && (isOptional || accents.optionalOnCapitals.Has(letter))) {
                 capitals += capital;
             }
         }

@@ -83,8 +83,9 @@ public:
     /// and presentation forms, the Arabic yeh in Farsi. Keeps the case.
     char16_t Normalize(char16_t letter) const { return Entry(letter).normal; }
 
-    /// The letter without an accent that writers may leave out. A letter that the language counts as one
-    /// of its own, such as the Spanish n with tilde or the Russian short i, comes back unchanged.
+    /// The letter without an accent that the language lets writers leave out, such as the Russian yo, or
+    /// that a letter from outside its alphabet carries. Any other letter comes back unchanged: the Spanish
+    /// a with acute as much as the n with tilde.
     char16_t DropAccent(char16_t letter) const { return Entry(letter).unaccented; }
 
     /// The letter itself, then every letter that `DropAccent` turns into it.

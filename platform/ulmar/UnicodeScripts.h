@@ -1,4 +1,4 @@
-// Scripts, each as the range of code units of its main Unicode block.
+// Scripts, each as the range of code units of the Unicode blocks that it mainly uses, as ICU knows them.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,25 @@ using namespace Morphology;
 
 namespace {
 
+/// The vowels that begin words under an accent that the language requires, each after the same vowel without
+/// it. The suggestion search prices an edit of the first letter apart from the others and looks at it last,
+/// so a lost accent there comes back as a typical misprint of the language.
+struct CFirstLetterAccents {
+    TLanguageId language;
+    std::u16string_view pairs;
+};
+
+constexpr std::u16string_view PortugueseFirstLetterAccents = u"aáaâeéeêiíoóoôuú";
+
+constexpr CFirstLetterAccents FirstLetterAccents[] = {
+    {Ulmar::Languages::Spanish, u"aáeéiíoóuú"},
+    {Ulmar::Languages::Catalan, u"aàeèeéiíoòoóuú"},
+    {Ulmar::Languages::PortugueseBrazilian, PortugueseFirstLetterAccents},
+    {Ulmar::Languages::PortugueseStandard, PortugueseFirstLetterAccents},
+    {Ulmar::Languages::French, u"eéeèeêiîoô"},
+    {Ulmar::Languages::Greek, u"αάεέηήιίοόυύωώ"},
+};
+
 Vexo::CUnicodeString GetFilePath(std::u16string_view folder, TLanguageId language)
 {
     const CLanguageTableEntry* entry = FindLanguageTableEntry(language);
@@ -212,6 +231,11 @@ CCompilerOptions GetUsualOptions(TLanguageId language)
     } else if (language == Ulmar::Languages::Russian) {
         options.misprints = {
             {u"жы", u"жи", Beginning}, {u"шы", u"ши", Beginning}, {u"здел", u"сдел", Beginning}};
+    }
+    for (const auto& [accentedLanguage, pairs] : FirstLetterAccents) {
+        for (size_t i = 0; accentedLanguage == language && i + 1 < pairs.size(); i += 2) {
+            options.misprints.push_back({{pairs[i]}, {pairs[i + 1]}, Beginning});
+        }
     }
     return options;
 }

@@ -263,7 +263,7 @@ TEST(DictionaryAnalysis, ReadsOtherScripts)
         {Languages::Arabic, u"مُعَلم", u"ون", u"معلمون", TVariantFlag::VowelSkipped, 6},
         {Languages::Japanese, u"ねこ", u"たち", u"ネコタチ", TVariantFlag::KatakanaAsHiragana, 4},
         {Languages::Greek, u"γάτα", u"ς", u"ΓΑΤΑΣ", TVariantFlag::AccentDropped, 5},
-        {Languages::French, u"aim", u"és", u"aimes", TVariantFlag::AccentDropped, 5},
+        {Languages::Russian, u"ёж", u"и", u"ежи", TVariantFlag::AccentDropped, 3},
         {Languages::German, u"straße", u"n", u"strassen", TVariantFlag::CompoundLetterExpanded, 8},
         {Languages::Korean, u"책", u"\u1103\u1173\u11AF", u"책들", {}, 6},
     };

@@ -9,8 +9,8 @@ namespace {
 TEST(Form, SpellsItselfInEachCaseTypeWithOptions)
 {
     using enum TTextOption;
-    const CToyLanguage french({}, Ulmar::Languages::French);
-    const auto form = french.Form(u"œil-café", u"cat");
+    const CToyLanguage english({}, Ulmar::Languages::English);
+    const auto form = english.Form(u"œil-café", u"cat");
     const std::tuple<TCaseType, TTextOptions, std::u16string_view> cases[] = {
         {TCaseType::Normal, {}, u"œil-café"},
         {TCaseType::Normal, ExpandCompoundLetters, u"oeil-café"},

@@ -99,7 +99,7 @@ TEST_F(LanguageData, JoinsTheFileAndTheUserDictionary)
     EXPECT_EQ(SourceOf(*data).language, French);
     EXPECT_EQ(SourceOf(*data).model, data->GetLanguageModel());
     EXPECT_TRUE(data->HasPart(UserDictionary) && !data->IsUserDictionaryOnly());
-    EXPECT_EQ(Letters(data->GetWordLetters()), "$&34ELOQeloqÉéŒœ");
+    EXPECT_EQ(Letters(data->GetWordLetters()), "$&34LOQloqÉéŒœ");
     EXPECT_EQ(Letters(data->GetTemplateLetters()), "!$%&+1234?");
 
     const CDictionaryInfo info = data->GetDictionaryInfo();

@@ -49,7 +49,7 @@ TEST(PreparedWord, FollowsTheScriptRulesOfItsLanguageAndData)
 
 TEST(PreparedWord, KeepsOnlyTheToleranceThatCanMatter)
 {
-    const auto data = OpenLanguage(French);
+    const auto data = OpenLanguage(English);
     const std::tuple<std::u16string_view, TAnalysisFlags, TAnalysisFlags> cases[] = {
         {u"E", StrictCase, StrictCase},
         {u"xyz", {}, ExactAccents},

@@ -81,13 +81,13 @@ TEST(PrefixSearch, ToleratesWhatTheFlagsAllow)
     };
     const TVariantFlags exact;
     const CCase cases[] = {
-        {French, u"été", u"été", ExactVowels, exact},
-        {French, u"été", u"eté", ExactVowels, AccentDropped},
-        {French, u"été", u"éte", ExactVowels, AccentDropped},
-        {French, u"été", u"ETE", ExactVowels, AccentDropped},
-        {French, u"été", u"eté", {ExactVowels, ExactAccents}, {}},
-        {French, u"été", u"éte", {ExactVowels, ExactAccents}, {}},
-        {French, u"ete", u"été", ExactVowels, {}},
+        {English, u"été", u"été", ExactVowels, exact},
+        {English, u"été", u"eté", ExactVowels, AccentDropped},
+        {English, u"été", u"éte", ExactVowels, AccentDropped},
+        {English, u"été", u"ETE", ExactVowels, AccentDropped},
+        {English, u"été", u"eté", {ExactVowels, ExactAccents}, {}},
+        {English, u"été", u"éte", {ExactVowels, ExactAccents}, {}},
+        {English, u"ete", u"été", ExactVowels, {}},
         {Greek, u"ως", u"ΩΣ", ExactVowels, exact},
         {Greek, u"ωσ", u"ΩΣ", ExactVowels, AccentDropped},
         {French, u"œuf", u"oeuf", {ExactVowels, ExpandCompoundLetters}, CompoundLetterExpanded},
@@ -167,13 +167,13 @@ TEST(PrefixSearch, ShorterKeysComeFirstAndOnlyAWholeWordIsLongest)
     const std::u16string longKey = u"cat" + std::u16string(100, u'e');
     const CCompiled<CIndexTree> tree(
         CompileTree({{u"c", {1}}, {u"ca", {2}}, {u"cat", {3}}, {longKey, {4}}, {u"cà", {5}}, {u"す", {6}}}));
-    EXPECT_THAT(Search(tree.view, CTestWord(French, u"cats", {ExactVowels, ExactAccents})).matches,
+    EXPECT_THAT(Search(tree.view, CTestWord(English, u"cats", {ExactVowels, ExactAccents})).matches,
                 ElementsAre(TFound(u"c", 1, 0, 1), TFound(u"ca", 2, 0, 2), TFound(u"cat", 3, 0, 3)));
 
     const std::pair<std::u16string_view, uint32_t> cases[] = {{u"cat", 3},  {longKey, 4}, {u"ca", 5},
                                                               {u"cats", 0}, {u"ス", 0},   {u"", 0}};
     for (const auto& [word, entry] : cases) {
-        const auto match = TFinder::FindLongest(tree.view, CTestWord(French, word, ExactVowels));
+        const auto match = TFinder::FindLongest(tree.view, CTestWord(English, word, ExactVowels));
         EXPECT_EQ(match ? match->entries.First() : 0, entry) << Vexo::ToUtf8(word);
     }
 }
@@ -184,11 +184,11 @@ TEST(PrefixSearch, EndingsIncludeTheEmptyOneAndOnRequestACutOne)
     const CPrefixEntry empty{0, 0, {}};
     const CPrefixEntry plain{1, 1, {}};
     const CPrefixEntry accented{1, 3, AccentDropped};
-    const CTestWord word(French, u"eri", ExactVowels);
+    const CTestWord word(English, u"eri", ExactVowels);
     CEndingSet endings;
     const auto contents = [&endings] { return std::vector(endings.begin(), endings.end()); };
 
-    TFinder::FindPrefixEntries(tree.view, CTestWord(French, u"", ExactVowels), endings);
+    TFinder::FindPrefixEntries(tree.view, CTestWord(English, u"", ExactVowels), endings);
     EXPECT_TRUE(endings.IsEmpty());
     TFinder::FindPrefixEntries(tree.view, word, endings, TCutKeys::Accept);
     EXPECT_THAT(contents(), ElementsAre(empty, plain, accented, CPrefixEntry{3, 2, {}}));

@@ -132,7 +132,7 @@ TEST(StemEndingSearch, StemAndEndingAgreeOnKana)
 
 TEST(StemEndingSearch, OfTwoSpellingsOfOneStemTheWrittenOneWins)
 {
-    const CEndingsFixture fixture(French, {{u"", u"s"}});
+    const CEndingsFixture fixture(English, {{u"", u"s"}});
     const TAnalysisFlags flags{ExactVowels, ExpandCompoundLetters};
     const CCompiled<CStemDictionary> dictionary(
         CompileStems({MakeStem(u"coeur", 1, 1), MakeStem(u"cœur", 1, 1), MakeStem(u"cœur", 1, 2),

@@ -128,8 +128,8 @@ TEST(FormCase, OneSpellingSimplifiesAllThatTheFlagsAllow)
         PatternOf(text).SpellInCaseType(language, TCaseType::Normal, text, result, flags);
         return Vexo::ToUtf8(result);
     };
-    EXPECT_EQ(spell(French, u"éœ", CaseOnlySpelling), "éœ");
-    EXPECT_EQ(spell(French, u"éœ", TAnalysisFlag::ExpandCompoundLetters), "eoe");
+    EXPECT_EQ(spell(English, u"éœ", CaseOnlySpelling), "éœ");
+    EXPECT_EQ(spell(English, u"éœ", TAnalysisFlag::ExpandCompoundLetters), "eoe");
     EXPECT_EQ(spell(Arabic, u"\u0628\u064E", TAnalysisFlag::ExactVowels), "\u0628\u064E");
     EXPECT_EQ(spell(Arabic, u"\u0628\u064E", {}), "\u0628");
 }
@@ -146,9 +146,9 @@ TEST(FormCase, AllSpellingsComeByCaseTypeWithoutRepeats)
         {u"ŒÉ", u"œé", TAnalysisFlag::ExpandCompoundLetters, "0OEE 0ŒÉ 0OEÉ"},
     };
     for (const auto& [written, text, flags, expected] : cases) {
-        EXPECT_EQ(AllSpellings(French, PatternOf(written), text, flags), expected);
+        EXPECT_EQ(AllSpellings(English, PatternOf(written), text, flags), expected);
     }
-    EXPECT_EQ(AllSpellings(French, PatternOf(u"Ab", TLowerLetters::Kept), u"ab", {}), "0Ab");
+    EXPECT_EQ(AllSpellings(English, PatternOf(u"Ab", TLowerLetters::Kept), u"ab", {}), "0Ab");
 
     const CCaseTypeList types = PatternOf(u"Paris").GetCaseTypes();
     EXPECT_EQ(std::vector(types.begin(), types.end()), std::vector({TCaseType::Normal, TCaseType::Upper}));
@@ -181,8 +181,8 @@ TEST(FormCase, AWrittenWordFitsWhenItBeginsWithASpelling)
         {u"\u0628\u064E", u"\u0628\u064E", {}, true},
     };
     for (const auto& [text, written, flags, fits] : cases) {
-        EXPECT_EQ(PatternOf(text).IsSpellingOfCase(French, written, text, flags), fits)
+        EXPECT_EQ(PatternOf(text).IsSpellingOfCase(English, written, text, flags), fits)
             << Vexo::ToUtf8(written);
     }
-    EXPECT_FALSE(PatternOf(u"Paris").IsSpellingOfCase(French, u"paris", u"paris", {}));
+    EXPECT_FALSE(PatternOf(u"Paris").IsSpellingOfCase(English, u"paris", u"paris", {}));
 }

@@ -32,17 +32,17 @@ TEST(Normalization, AWordBecomesItsDictionaryKey)
 
 TEST(SpecialLetters, VariantsComeFromTheDataAndCompoundLettersFromTheLanguage)
 {
-    const CSpecialLetters french(French, CUnicodeSet(u"éb-"));
-    EXPECT_TRUE(french.HasVariants(u'é'));
-    EXPECT_TRUE(french.HasVariants(u'b'));
-    EXPECT_FALSE(french.HasVariants(u'-'));
-    EXPECT_TRUE(french.HasBaseLetter(u"xe"));
-    EXPECT_FALSE(french.HasBaseLetter(u"é-x"));
-    EXPECT_EQ(french.GetCompoundLetters(u'o'), u"œ");
-    EXPECT_EQ(french.GetCompoundLetters(u'b'), u"");
-    EXPECT_TRUE(french.HasExpansion(u"coeur"));
-    EXPECT_FALSE(french.HasExpansion(u"cœo"));
-    EXPECT_FALSE(french.HasArabicVowels());
+    const CSpecialLetters english(English, CUnicodeSet(u"éb-"));
+    EXPECT_TRUE(english.HasVariants(u'é'));
+    EXPECT_TRUE(english.HasVariants(u'b'));
+    EXPECT_FALSE(english.HasVariants(u'-'));
+    EXPECT_TRUE(english.HasBaseLetter(u"xe"));
+    EXPECT_FALSE(english.HasBaseLetter(u"é-x"));
+    EXPECT_EQ(english.GetCompoundLetters(u'o'), u"œ");
+    EXPECT_EQ(english.GetCompoundLetters(u'b'), u"");
+    EXPECT_TRUE(english.HasExpansion(u"coeur"));
+    EXPECT_FALSE(english.HasExpansion(u"cœo"));
+    EXPECT_FALSE(english.HasArabicVowels());
     EXPECT_TRUE(CSpecialLetters(Arabic, {}).HasArabicVowels());
 
     const CSpecialLetters unknown(0x7777, CUnicodeSet(u"éb"));

@@ -5,6 +5,7 @@
 #include "ulmar/Symbols.h"
 #include "ulmar/Unicode.h"
 #include "ulmar/UnicodeScripts.h"
+#include "ulmar/data/OptionalAccents.h"
 
 #include <gtest/gtest.h>
 
@@ -82,20 +83,46 @@ TEST(LetterCase, SetsAgreeWithSingleLetters)
     }
 }
 
-TEST(Accents, ALanguageKeepsItsOwnLetters)
+TEST(Accents, OnlyTheAccentsThatALanguageLetsWritersLeaveOutAreDropped)
 {
     ExpectConversions(DropOptionalAccents, {
-                                               {French, u"Élève ça", u"Eleve ca"},
-                                               {Spanish, u"ñandú", u"ñandu"},
+                                               {French, u"Élève ça", u"Élève ça"},
+                                               {Spanish, u"ñandú", u"ñandú"},
+                                               {Italian, u"perché sí", u"perché si"},
+                                               {PortugueseStandard, u"ação Müller", u"ação Muller"},
+                                               {Dutch, u"één ruïne", u"een ruïne"},
                                                {German, u"Cafés für", u"Cafes für"},
                                                {Russian, u"Ёжий", u"Ежий"},
                                                {Belarusian, u"ёў", u"ёў"},
-                                               {Greek, u"Άϊό", u"Αιο"},
-                                               {Turkish, u"îÎş", u"iİş"},
+                                               {Bulgarian, u"ѝ", u"ѝ"},
+                                               {Greek, u"Άϊό ΆΪ", u"Αϊό ΑΪ"},
+                                               {Turkish, u"îÎş", u"îÎş"},
                                                {Arabic, u"\u0623\u0624", u"\u0627\u0624"},
+                                               {Farsi, u"\u0622\u0623", u"\u0622\u0627"},
                                                {Japanese, u"が", u"が"},
                                                {Neutral, u"ñüłй", u"nulи"},
+                                               {Spanish, u"Łódź", u"Lódz"},
                                            });
+}
+
+TEST(Accents, EachLanguageSaysWhyWhichOfItsLettersMayLoseTheirAccents)
+{
+    for (const CKnownLanguage& language : GetKnownLanguages()) {
+        const CAccentDecision& accents = GetAccentDecision(*language.description);
+        EXPECT_FALSE(accents.reason.empty()) << language.name->name;
+        const CLetterTable& table = CLetterTable::Of(language.name->id);
+        const Vexo::CUnicodeSet& alphabet = GetAlphabet(language.name->id);
+        for (const CLetterList& letters : {accents.optional, accents.optionalOnCapitals}) {
+            letters.ForEachRange([&](CLetterRange range) {
+                for (char16_t letter = range.first; letter <= range.last; ++letter) {
+                    EXPECT_TRUE(alphabet.Has(letter)) << language.name->name << ' ' << int{letter};
+                    EXPECT_NE(table.DropAccent(table.ConvertToUpperCase(letter)),
+                              table.ConvertToUpperCase(letter))
+                        << language.name->name << ' ' << int{letter};
+                }
+            });
+        }
+    }
 }
 
 TEST(Accents, VariantsAreExactlyTheLettersThatDropToOne)
@@ -247,11 +274,18 @@ TEST(Symbols, NamesGiveDistinctCaselessLetters)
     EXPECT_INTERNAL_ERROR(GetSymbol("NoSuchSymbol"));
 }
 
-TEST(Scripts, AreFoundByName)
+TEST(Scripts, AreFoundByNameAndSpanTheirBlocks)
 {
-    const CLetterRange jamo = UnicodeScripts::GetRange(UnicodeScripts::GetId("HangulJamo"));
-    EXPECT_TRUE(jamo.Has(u'\u1100') && jamo.Has(u'\u11C2'));
-    EXPECT_FALSE(jamo.Has(u'한'));
+    const std::tuple<std::string_view, char16_t, char16_t> cases[] = {
+        {"Latin", u'\u0000', u'\u024F'},           {"Greek", u'\u0370', u'\u03FF'},
+        {"HangulJamo", u'\u1100', u'\u11FF'},      {"Han", u'\u4E00', u'\u9FFF'},
+        {"HangulSyllables", u'\uAC00', u'\uD7AF'},
+    };
+    for (const auto& [name, first, last] : cases) {
+        const CLetterRange range = UnicodeScripts::GetRange(UnicodeScripts::GetId(name));
+        EXPECT_EQ(int{range.first}, int{first}) << name;
+        EXPECT_EQ(int{range.last}, int{last}) << name;
+    }
     EXPECT_INTERNAL_ERROR(UnicodeScripts::GetRange(UnicodeScripts::GetId("Runic")));
 }
 

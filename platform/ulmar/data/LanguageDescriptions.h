@@ -60,10 +60,9 @@ struct CLanguageDescription {
     int windowsCodePage;
     const TKeyboard* keyboard;
     const CNumberStyle* numbers;
-    /// The language's own letters, which never lose an accent. Their capitals are implied.
+    /// The letters of its alphabet; their capitals are implied. `GetAccentDecision` tells which of them may
+    /// be written without their accents.
     CLetterList letters;
-    /// The rest of its alphabet: letters whose accent may be left out.
-    CLetterList accentedLetters = {};
     /// Pairs of a letter that is often typed by mistake and the one that the language uses.
     std::u16string_view replacements = {};
 
