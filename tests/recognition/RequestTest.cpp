@@ -150,6 +150,17 @@ TEST_F(CRequestTest, NumbersAndWordTemplatesNeedTheirFlag)
     EXPECT_THAT(Match({u"[g9][l1]1", u"[?9]11"}, NumbersAndTemplates).Lines(), ElementsAre("0 911"));
 }
 
+TEST_F(CRequestTest, ANumberMayBeWrittenAsAnyOfTheRequestsLanguagesWritesIt)
+{
+    // German groups digits with an apostrophe, English does not.
+    AddLanguage(English, {u"cat"});
+    EXPECT_THAT(Check({u"1'000"}, {NumbersAndTemplates, MarkNumbers}), IsEmpty());
+    AddLanguage(German, {u"katze"});
+    const CResults results = Check({u"1'000"}, {NumbersAndTemplates, MarkNumbers});
+    ASSERT_THAT(results, testing::SizeIs(1));
+    EXPECT_EQ(results.front().kind, TRecognitionKind::Number);
+}
+
 TEST_F(CRequestTest, DictionaryLookupSkipsTheMainDictionary)
 {
     AddLanguage(English, {u"cat"}, WithFile([](CLanguageFileWriter& file) {
