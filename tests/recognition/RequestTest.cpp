@@ -283,6 +283,20 @@ TEST_F(CRequestTest, WordsOfTwoLanguagesJoinInCasesThatGoTogether)
     EXPECT_THAT(Match({u"zip-zip"}).Lines(), ElementsAre("0 zip-zip +3"));
 }
 
+TEST_F(CRequestTest, AUniversalPartMakesNoWordOfTwoLanguagesInTheTemplatePass)
+{
+    // Neither language joins words with a hyphen by itself.
+    CCompilerOptions options;
+    options.joinsWithHyphen = false;
+    AddLanguage(English, {u"cat"}, options);
+    AddLanguage(Dutch, {u"huis"}, options);
+    TestKit::WriteLanguage(folder.Path(), Universal, Nouns({u"zap"}), options);
+    ResetUniversalLanguageData(std::array{folder.Path()});
+    usualFlags = {};
+    EXPECT_THAT(Match({u"cat-huis"}).Lines(), ElementsAre("0 cat-huis +3"));
+    EXPECT_THAT(Match({u"cat-zap"}).Lines(), IsEmpty());
+}
+
 TEST_F(CRequestTest, AWordOfTwoLanguagesHasTheMeanWeightAndAThirdOfTheLesserConfidence)
 {
     const auto confident = [](int confidence) {
