@@ -11,21 +11,28 @@ using enum TSuggestFlag;
 
 enum TParadigm { Masculine = 1, Feminine, Name, RareNoun };
 
-TestKit::CModelWriter MakeModel()
+/// Without a weight, the forms of "gnu" are marked rare; with one, every inflexion has a weight, 0 but for
+/// "gnu".
+TestKit::CModelWriter MakeModel(std::optional<int> gnuWeight)
 {
     TestKit::CModelWriter model(Ulmar::Languages::English);
     auto& grammar = model.Grammar();
     grammar.AddCategory(u"Number", {u"Singular", u"Plural"});
     grammar.AddCategory(u"Gender", {u"Masculine", u"Feminine"});
     grammar.AddType(u"Noun", {u"Number", u"Gender"});
-    const std::vector<TestKit::CInflexionSpec> numbers = {{u"", u"Singular"}, {u"s", u"Plural"}};
+    const std::optional<int> usual = gnuWeight ? std::optional(0) : std::nullopt;
+    const std::vector<TestKit::CInflexionSpec> numbers = {{u"", u"Singular", {}, usual},
+                                                          {u"s", u"Plural", {}, usual}};
     model.AddParadigm({.name = u"masculine", .value = u"Noun Masculine", .rules = {{.inflexions = numbers}}});
     model.AddParadigm({.name = u"feminine", .value = u"Noun Feminine", .rules = {{.inflexions = numbers}}});
-    model.AddParadigm(
-        {.name = u"name", .value = u"Noun Masculine", .rules = {{.inflexions = {{u"", u"Singular"}}}}});
-    model.AddParadigm({.name = u"rare",
+    model.AddParadigm({.name = u"name",
                        .value = u"Noun Masculine",
-                       .rules = {{.inflexions = {{u"", u"Singular"}}, .isRare = true}}});
+                       .rules = {{.inflexions = {{u"", u"Singular", {}, usual}}}}});
+    model.AddParadigm(
+        {.name = u"rare",
+         .value = u"Noun Masculine",
+         .rules = {{.inflexions = {{u"", u"Singular", {}, gnuWeight}, {u"z", u"Plural", {}, usual}},
+                    .isRare = !gnuWeight}}});
     // Written together, the parts agree in gender, and the right one is the head; with "o" they need not
     // agree, and the left one is the head; with "i" the left part must be feminine, and so is the whole.
     model.AddCompositeRule({.name = u"together",
@@ -46,24 +53,27 @@ TestKit::CModelWriter MakeModel()
     return model;
 }
 
-CTestLanguage MakeLanguage()
+CTestLanguage MakeLanguage(std::optional<int> gnuWeight = {})
 {
     TestKit::CLanguageFileWriter file(Ulmar::Languages::English);
-    file.SetModel(MakeModel().Build());
+    file.SetModel(MakeModel(gnuWeight).Build());
+    // Of neutral frequency, so that a form weighs what its inflexion does.
+    CStemAttributes stem = TestKit::OrdinaryStemAttributes();
+    stem.frequency = 0;
     for (const std::u16string_view lemma : {u"cat", u"dog", u"bird", u"bill"}) {
-        file.AddLexeme(lemma, Masculine);
+        file.AddLexeme(lemma, Masculine, stem);
     }
     for (const std::u16string_view lemma : {u"cow", u"hen", u"mare"}) {
-        file.AddLexeme(lemma, Feminine);
+        file.AddLexeme(lemma, Feminine, stem);
     }
-    CStemAttributes linked = TestKit::OrdinaryStemAttributes();
+    CStemAttributes linked = stem;
     linked.needsLinkingLetter = true;
     file.AddLexeme(u"yak", Masculine, linked);
     for (const std::u16string_view lemma : {u"Ox", u"Abe", u"Bill"}) {
-        file.AddLexeme(lemma, Name);
+        file.AddLexeme(lemma, Name, stem);
     }
-    file.AddLexeme(u"gnu", RareNoun);
-    file.AddLexeme(u"gnat", Masculine);
+    file.AddLexeme(u"gnu", RareNoun, stem);
+    file.AddLexeme(u"gnat", Masculine, stem);
     return CTestLanguage(file);
 }
 
@@ -97,13 +107,31 @@ TEST(SuggestWords, AShortCapitalisedFormIsNoPartAndALowerCaseOneNamesThePart)
     EXPECT_THAT(Suggest(language, u"catbill", NoWordSplits), Contains(Pair("catbill", 0)));
 }
 
+/// The order of "gnat" and "gnu" among the suggestions.
+std::vector<std::string> GetGnuOrder(const TOffers& offers)
+{
+    std::vector<std::string> order;
+    for (const auto& [text, price] : offers) {
+        if (text == "gnat" || text == "gnu") {
+            order.push_back(text);
+        }
+    }
+    return order;
+}
+
 TEST(SuggestWords, ACheaperWordOfOnlyRareFormsComesAfterTheOthers)
 {
     // Unless it costs next to nothing.
     const CTestLanguage language = MakeLanguage();
-    EXPECT_THAT(Suggest(language, u"gnux"), ElementsAre(Pair("gnat", 55), Pair("gnu", 50)));
+    const TOffers offers = Suggest(language, u"gnux");
+    EXPECT_THAT(offers, AllOf(Contains(Pair("gnat", 55)), Contains(Pair("gnu", 50))));
+    EXPECT_THAT(GetGnuOrder(offers), ElementsAre("gnat", "gnu"));
     EXPECT_THAT(Suggest(language, u"gnux", {}, 1), ElementsAre(Key("gnat")));
-    EXPECT_THAT(Suggest(language, u"gnu"), ElementsAre(Key("gnu"), Key("gnat")));
+    EXPECT_THAT(GetGnuOrder(Suggest(language, u"gnu")), ElementsAre("gnu", "gnat"));
+
+    // With weights, a form is rare below 5e-9: about a log quality of -29.4, or -30,118 compact units.
+    EXPECT_THAT(GetGnuOrder(Suggest(MakeLanguage(-31'000), u"gnux")), ElementsAre("gnat", "gnu"));
+    EXPECT_THAT(GetGnuOrder(Suggest(MakeLanguage(-29'000), u"gnux")), ElementsAre("gnu", "gnat"));
 }
 
 } // namespace
