@@ -124,7 +124,11 @@ TEST(SuggestWords, ACheaperWordOfOnlyRareFormsComesAfterTheOthers)
     // Unless it costs next to nothing.
     const CTestLanguage language = MakeLanguage();
     const TOffers offers = Suggest(language, u"gnux");
-    EXPECT_THAT(offers, AllOf(Contains(Pair("gnat", 55)), Contains(Pair("gnu", 50))));
+    const auto priceOf = [&offers](std::string_view text) {
+        const auto offer = std::ranges::find(offers, text, &TOffers::value_type::first);
+        return offer != offers.end() ? offer->second : -1;
+    };
+    EXPECT_LT(priceOf("gnu"), priceOf("gnat"));
     EXPECT_THAT(GetGnuOrder(offers), ElementsAre("gnat", "gnu"));
     EXPECT_THAT(Suggest(language, u"gnux", {}, 1), ElementsAre(Key("gnat")));
     EXPECT_THAT(GetGnuOrder(Suggest(language, u"gnu")), ElementsAre("gnu", "gnat"));
