@@ -1,4 +1,5 @@
 #include "analysis/NumberRecognizer.h"
+#include "forms/InternalForm.h"
 #include "tests/analysis/AnalysedLanguage.h"
 
 #include <set>
@@ -204,6 +205,21 @@ TEST(Numbers, DigitsGiveOneFormAndNumeralsTwo)
     recognizer.Recognize(u"xiv", forms);
     EXPECT_EQ(forms[0]->GetText(), u"XIV");
     EXPECT_EQ(forms[1]->GetText(), u"xiv");
+}
+
+TEST(Numbers, AnyOfTheLanguagesMayWriteTheNumberAndTheFirstOneOwnsIt)
+{
+    // Arabic digits, a Turkish prefix, a Spanish suffix and a German separator.
+    constexpr std::u16string_view Numbers[] = {u"\u0661\u0662", u"%5", u"1\u00BA", u"1'000"};
+    const TLanguageId all[] = {Languages::Turkish, Languages::Arabic, Languages::Spanish, Languages::German};
+    for (const std::u16string_view number : Numbers) {
+        TFormArray forms;
+        CNumberRecognizer(std::array{Languages::English}).Recognize(number, forms);
+        EXPECT_TRUE(forms.IsEmpty()) << ToUtf8(number);
+        CNumberRecognizer(all).Recognize(number, forms);
+        ASSERT_EQ(forms.Size(), 1) << ToUtf8(number);
+        EXPECT_EQ(CInternalForm::Of(forms[0].Get()).GetLanguage(), Languages::Turkish) << ToUtf8(number);
+    }
 }
 
 } // namespace

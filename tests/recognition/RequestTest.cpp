@@ -150,6 +150,17 @@ TEST_F(CRequestTest, NumbersAndWordTemplatesNeedTheirFlag)
     EXPECT_THAT(Match({u"[g9][l1]1", u"[?9]11"}, NumbersAndTemplates).Lines(), ElementsAre("0 911"));
 }
 
+TEST_F(CRequestTest, ANumberMayBeWrittenAsAnyOfTheRequestsLanguagesWritesIt)
+{
+    // German groups digits with an apostrophe, English does not.
+    AddLanguage(English, {u"cat"});
+    EXPECT_THAT(Check({u"1'000"}, {NumbersAndTemplates, MarkNumbers}), IsEmpty());
+    AddLanguage(German, {u"katze"});
+    const CResults results = Check({u"1'000"}, {NumbersAndTemplates, MarkNumbers});
+    ASSERT_THAT(results, testing::SizeIs(1));
+    EXPECT_EQ(results.front().kind, TRecognitionKind::Number);
+}
+
 TEST_F(CRequestTest, DictionaryLookupSkipsTheMainDictionary)
 {
     AddLanguage(English, {u"cat"}, WithFile([](CLanguageFileWriter& file) {
@@ -270,6 +281,20 @@ TEST_F(CRequestTest, WordsOfTwoLanguagesJoinInCasesThatGoTogether)
     cache = processor->CreateCacheDictionary();
     cache->AddWord(u"zip", 9, English);
     EXPECT_THAT(Match({u"zip-zip"}).Lines(), ElementsAre("0 zip-zip +3"));
+}
+
+TEST_F(CRequestTest, AUniversalPartMakesNoWordOfTwoLanguagesInTheTemplatePass)
+{
+    // Neither language joins words with a hyphen by itself.
+    CCompilerOptions options;
+    options.joinsWithHyphen = false;
+    AddLanguage(English, {u"cat"}, options);
+    AddLanguage(Dutch, {u"huis"}, options);
+    TestKit::WriteLanguage(folder.Path(), Universal, Nouns({u"zap"}), options);
+    ResetUniversalLanguageData(std::array{folder.Path()});
+    usualFlags = {};
+    EXPECT_THAT(Match({u"cat-huis"}).Lines(), ElementsAre("0 cat-huis +3"));
+    EXPECT_THAT(Match({u"cat-zap"}).Lines(), IsEmpty());
 }
 
 TEST_F(CRequestTest, AWordOfTwoLanguagesHasTheMeanWeightAndAThirdOfTheLesserConfidence)

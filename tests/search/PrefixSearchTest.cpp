@@ -5,6 +5,7 @@
 #include "tests/support/CompiledDictionary.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Printers.h"
+#include "ulmar/LettersSets.h"
 
 #include <gmock/gmock.h>
 
@@ -57,13 +58,49 @@ CSearchResult SearchByBruteForce(const TTreeContents& contents, const CWordView&
     return result;
 }
 
-/// The word's first letter and its variants are tried in turn, and the keys of each in their order.
-bool IsInWalkOrder(const std::vector<TFound>& matches, const CWordView& word)
+/// The letters that a key may start with, in the order in which they are tried: the word's first letter; the
+/// accent variants of its written first letter, lower-cased; the compound letters that begin with it; the
+/// Arabic vowels; the hiragana of a katakana letter.
+std::u16string ListFirstLetters(TLanguageId language, std::u16string_view text, TAnalysisFlags flags)
 {
-    const CDictionaryFilter::TLetterVariants variants = CDictionaryFilter(word).GetLetterVariants();
-    const auto place = [&variants](const TFound& found) {
+    const std::u16string lower = Ulmar::Unicode::ConvertToLowerCase(text, language);
+    const char16_t first = lower.empty() ? 0 : lower.front();
+    std::u16string letters;
+    const auto add = [&letters](char16_t letter) {
+        if (letters.find(letter) == letters.npos) {
+            letters += letter;
+        }
+    };
+    add(first);
+    if (!text.empty() && !flags.Has(ExactAccents)) {
+        const Ulmar::CLetterTable& table = Ulmar::CLetterTable::Of(language);
+        const auto position = text.size() == 1 ? Ulmar::TSymbolPosition::Only : Ulmar::TSymbolPosition::First;
+        for (const char16_t variant : table.GetLettersWithOptionalAccents(text.front())) {
+            if (variant != first) {
+                add(table.ConvertToLowerCase(variant, position));
+            }
+        }
+    }
+    if (flags.Has(ExpandCompoundLetters)) {
+        const auto special = CSpecialLetters::Get(language, Ulmar::Languages::GetAlphabet(language));
+        std::ranges::for_each(special->GetCompoundLetters(first), add);
+    }
+    if (!flags.Has(ExactVowels)) {
+        std::ranges::for_each(Ulmar::LettersSets::ArabicVowelLetters, add);
+    }
+    constexpr char16_t KatakanaToHiragana = 0x60;
+    if (first >= u'\u30A1' && first <= u'\u30F4' && !flags.Has(ExactKana)) {
+        add(static_cast<char16_t>(first - KatakanaToHiragana));
+    }
+    return letters;
+}
+
+/// The first letters are tried in turn, and the keys of each in their order.
+bool IsInWalkOrder(const std::vector<TFound>& matches, std::u16string_view firstLetters)
+{
+    const auto place = [firstLetters](const TFound& found) {
         const std::u16string& key = std::get<0>(found);
-        return std::pair(std::find(variants.begin(), variants.end(), key.front()) - variants.begin(), key);
+        return std::pair(firstLetters.find(key.front()), key);
     };
     return std::is_sorted(matches.begin(), matches.end(), [&place](const TFound& left, const TFound& right) {
         return place(left) < place(right);
@@ -139,7 +176,8 @@ TEST(PrefixSearch, EqualsBruteForce)
                     RandomText(random, wordLetters, flags.Has(ExactVowels) ? 1 : 0, 7);
                 const CTestWord word(language, text, flags);
                 CSearchResult found = Search(tree.view, word);
-                ASSERT_TRUE(IsInWalkOrder(found.matches, word)) << Vexo::ToUtf8(text);
+                ASSERT_TRUE(IsInWalkOrder(found.matches, ListFirstLetters(language, text, flags)))
+                    << Vexo::ToUtf8(text);
                 std::sort(found.matches.begin(), found.matches.end());
                 const CSearchResult expected = SearchByBruteForce(contents, word);
                 ASSERT_EQ(found.matches, expected.matches) << Vexo::ToUtf8(text);

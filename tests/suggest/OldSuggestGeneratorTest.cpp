@@ -166,5 +166,116 @@ TEST(GetSuggestions, EachStrategyOffersItsMendUnlessSwitchedOff)
     EXPECT_THAT(GetSuggestions(language, {&NewLine, 1}, {}), IsEmpty());
 }
 
+TEST(GetSuggestions, TheSameTextKeepsItsBestScore)
+{
+    // Two lemmas share the form, one error away: the more confident one sets the score, whichever comes
+    // first.
+    const auto getPrice = [](int nounConfidence, int verbConfidence) {
+        TestKit::CCompilerOptions options;
+        options.adjustLexeme = [&](std::u16string_view lemma, CStemAttributes& stem) {
+            stem.confidence = lemma == u"stadt" ? nounConfidence : verbConfidence;
+        };
+        const CTestLanguage language(Ulmar::Languages::German,
+                                     {{u"stadt", u"stadt", u"PartOfSpeech=Noun"},
+                                      {u"stadten", u"stadten", u"PartOfSpeech=Verb"},
+                                      {u"stadten", u"stadt", u"PartOfSpeech=Verb|Person=First"}},
+                                     options);
+        const TOffers offers = GetSuggestions(language, u"statd", OnlyFuzzySearch);
+        EXPECT_THAT(offers, ElementsAre(Key("stadt")));
+        return offers.empty() ? -1 : offers.front().second;
+    };
+    constexpr int Low = 20;
+    constexpr int High = 45;
+    const int best = getPrice(High, High);
+    EXPECT_LT(best, getPrice(Low, Low));
+    EXPECT_EQ(getPrice(Low, High), best);
+    EXPECT_EQ(getPrice(High, Low), best);
+}
+
+TEST(GetSuggestions, EqualScoresGoByWeightThenByText)
+{
+    constexpr std::u16string_view Noun = u"PartOfSpeech=Noun";
+    const CTestLanguage language(Ulmar::Languages::English, {{u"ego", u"ego", Noun, 10},
+                                                             {u"dog", u"dog", Noun, 1000},
+                                                             {u"ago", u"ago", Noun, 10},
+                                                             {u"do", u"do", Noun, 100},
+                                                             {u"dig", u"dig", Noun, 5000}});
+    // "dig" is two errors away.
+    EXPECT_THAT(GetSuggestions(language, u"dgo", OnlyFuzzySearch),
+                ElementsAre(Key("dog"), Key("do"), Key("ago"), Key("ego")));
+}
+
+/// The fuzzy search, and the correction of the two sides of a separator when it finds nothing.
+constexpr TOldSuggestFlags FuzzySearchAndSides = OnlyFuzzySearch.Without(NoCompounds);
+
+CTestLanguage MakeGardenCity(std::initializer_list<std::u16string_view> moreWords = {})
+{
+    TestKit::CLexicon lexicon{{u"garden", u"garden", u"PartOfSpeech=Noun"},
+                              {u"city", u"city", u"PartOfSpeech=Noun"}};
+    for (const std::u16string_view word : moreWords) {
+        lexicon.Add({word, word, u"PartOfSpeech=Noun"});
+    }
+    return CTestLanguage(Ulmar::Languages::English, lexicon);
+}
+
+TEST(GetSuggestions, TheSidesOfTheFirstSeparatorOfTheListAreCorrectedApart)
+{
+    // "12" b "3" a "gardn", split at a, reads as a number of one error and a word of one; split at b, the
+    // right side is too far from any word.
+    const CTestLanguage language = MakeGardenCity();
+    constexpr std::u16string_view Separators = u"/ -'";
+    for (size_t first = 0; first < Separators.size(); first++) {
+        for (size_t second = first + 1; second < Separators.size(); second++) {
+            const char16_t a = Separators[first];
+            const char16_t b = Separators[second];
+            const std::u16string word = std::u16string(u"12") + b + u"3" + a + u"gardn";
+            const std::u16string swapped = std::u16string(u"12") + a + u"3" + b + u"gardn";
+            EXPECT_THAT(GetSuggestions(language, word, FuzzySearchAndSides),
+                        ElementsAre(Key(Vexo::ToUtf8(std::u16string(u"123") + a + u"garden"))))
+                << Vexo::ToUtf8(word);
+            EXPECT_THAT(GetSuggestions(language, swapped, FuzzySearchAndSides), IsEmpty())
+                << Vexo::ToUtf8(swapped);
+        }
+    }
+}
+
+TEST(GetSuggestions, TheSidesAreCorrectedApartOnlyWhenTheWholeFindsNothing)
+{
+    EXPECT_THAT(GetSuggestions(MakeGardenCity(), u"city-gardn", FuzzySearchAndSides),
+                ElementsAre(Key("city-garden")));
+    EXPECT_THAT(GetSuggestions(MakeGardenCity({u"citygarden"}), u"city-gardn", FuzzySearchAndSides),
+                ElementsAre(Key("citygarden")));
+}
+
+TEST(GetSuggestions, ANumberIsJoinedWithAWordWithinThreeErrorsInAll)
+{
+    const CTestLanguage language = MakeGardenCity();
+    const std::tuple<std::u16string_view, std::string, int> cases[] = {
+        {u"1x2-gardn", "12-garden", 2},    {u"1xx2-gardn", "12-garden", 3},   {u"1xxx2-gardn", "", 4},
+        {u"1xxx2-garden", "12-garden", 3}, {u"1xxxx2-garden", "", 4},         {u"gardn-1xx2", "garden-12", 3},
+        {u"gardn-1xxx2", "", 4},           {u"garden-1xxx2", "garden-12", 3},
+    };
+    const TOffers nearest = GetSuggestions(language, u"12-gardn", FuzzySearchAndSides);
+    ASSERT_THAT(nearest, ElementsAre(Key("12-garden")));
+    for (const auto& [word, text, errors] : cases) {
+        const TOffers offers = GetSuggestions(language, word, FuzzySearchAndSides);
+        if (text.empty()) {
+            EXPECT_THAT(offers, IsEmpty()) << Vexo::ToUtf8(word);
+        } else {
+            EXPECT_THAT(offers, ElementsAre(Pair(text, nearest.front().second + 100 * (errors - 1))))
+                << Vexo::ToUtf8(word);
+        }
+    }
+}
+
+TEST(GetSuggestions, AHyphenThatStartsTheWordCarriesNothingOver)
+{
+    const CTestLanguage language = MakeGardenCity();
+    const std::u16string word{Hyphen, NewLine, u'c', u'i', u't', u'y'};
+    for (const auto& [text, price] : GetSuggestions(language, word, {})) {
+        EXPECT_EQ(Vexo::FromUtf8(text).find(Carry), std::u16string::npos) << text;
+    }
+}
+
 } // namespace
 } // namespace Morphology

@@ -82,6 +82,16 @@ TEST(OldFormats, ReadsAHandMade413Tree)
     long413.AppendBytes(TBytes(4)).AppendBytes(std::as_bytes(std::span(letters))).Append<uint8_t>(0);
     long413.Append<uint16_t>(0x7001).AppendBytes(TBytes(4096)).Append<uint16_t>(0xA000);
     EXPECT_THAT(Read(WrapUserPart(413, long413)), ElementsAre("XX" + std::string(39, 'Y') + " 100"));
+
+    // The same word from a record in capitals, with the records after the index: only 40 letters are raised.
+    constexpr uint16_t Records = 1122 + 4096 + 2;
+    CByteWriter longRecord = Words({0, 0, 0, 0, 1080, 0, 1122, 0, Records, 0, 1, 0});
+    longRecord.AppendBytes(TBytes(1052 - longRecord.Size()));
+    longRecord.AppendBytes(Words({0x7878, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).Bytes());
+    longRecord.AppendBytes(TBytes(4)).AppendBytes(std::as_bytes(std::span(letters))).Append<uint8_t>(0);
+    longRecord.Append<uint16_t>(0x7001).AppendBytes(TBytes(4096)).Append<uint16_t>(0);
+    longRecord.AppendBytes(Words({0, 2}).Bytes());
+    EXPECT_THAT(Read(WrapUserPart(413, longRecord)), ElementsAre("XX" + std::string(38, 'Y') + "y 100"));
 }
 
 TEST(OldFormats, ReadsAHandMade421Tree)
