@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 LANGUAGES ?= English Russian
 
-.PHONY: build run test languages verify bench fuzz sanitize lint format clean
+.PHONY: build run test languages verify bench fuzz fuzz-coverage sanitize lint format clean
 
 build:
 	@scripts/install-packages.sh build
@@ -45,6 +45,13 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS) --target fuzzer
 	scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# How much of src/ the corpora of the last fuzz runs reach.
+fuzz-coverage:
+	@scripts/install-packages.sh build fuzz
+	cmake --preset fuzz-coverage
+	cmake --build --preset fuzz-coverage -j $(JOBS) --target fuzzer
+	scripts/fuzz-coverage.sh build/libfuzzer $(FUZZ_TARGETS)
 
 sanitize: sanitize-asan sanitize-tsan
 

@@ -7,17 +7,45 @@
 
 namespace Fuzz {
 
-/// `bits` serve as the flags of every kind, named or not.
-void ExerciseWord(const Morphology::ILanguageProcessor& language, std::u16string_view word, uint32_t bits);
-void ExerciseParadigmBuilder(const Morphology::ILanguageProcessor& language, std::u16string_view word,
-                             uint32_t choices);
+/// The operations on one word. The forms and lexemes found are inspected too.
+enum class TWordExercise {
+    Check,
+    Analyse,
+    PseudoAnalyse,
+    Trigrams,
+    Lemmatize,
+    Lexemes,
+    PseudoLemmatize,
+    LexemesWithValue,
+    Prefixes,
+    SplitCompound,
+    Misprints,
+    Suggestions,
+    OldSuggestions,
+    Stems,
+    ParadigmBuilder,
+    ParadigmPages,
+    Count
+};
+
+/// `bits` serve as the flags of every kind, named or not, and choose the links of the paradigm builder.
+void ExerciseWord(const Morphology::ILanguageProcessor& language, TWordExercise exercise,
+                  std::u16string_view word, uint32_t bits);
 /// For each word, the alternatives of each position.
 using TLattices = std::vector<std::vector<std::u16string>>;
+enum class TRecognitionExercise {
+    Words,
+    Templates,
+    /// Walks the machine of the first language.
+    Machine,
+    Count
+};
 void ExerciseRecognition(std::span<const Vexo::CPtr<Morphology::ILanguageProcessor>> languages,
-                         const TLattices& words, uint32_t bits);
-void ExerciseMachine(const Morphology::ILanguageProcessor& language, const TLattices& words, uint32_t bits);
-/// The operations that take no word: grammar queries, listings and trigram generation.
-void ExerciseWholeLanguage(const Morphology::ILanguageProcessor& language);
+                         TRecognitionExercise exercise, const TLattices& words, uint32_t bits);
+
+/// The operations that take no word.
+enum class TLanguageExercise { Grammar, Lexemes, AllForms, Trigrams, Count };
+void ExerciseWholeLanguage(const Morphology::ILanguageProcessor& language, TLanguageExercise exercise);
 
 /// A position for each letter.
 TLattices ToLattices(std::span<const std::u16string_view> words);

@@ -144,6 +144,8 @@ const std::vector<CTinyLanguage>& GetTinyLanguages()
         {Languages::Arabic, {Kataba, u"يكتب", u"قلمات"}},
         {Languages::Korean, {u"갔다", u"닭학교들", u"하교"}},
     };
+    Vexo::Assert(std::ranges::all_of(
+        languages, [](const CTinyLanguage& language) { return language.words.size() <= MaxTinyWordCount; }));
     return languages;
 }
 

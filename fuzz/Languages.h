@@ -14,6 +14,9 @@ struct CTinyLanguage {
     std::vector<std::u16string_view> words;
 };
 
+/// No tiny language has more words.
+constexpr size_t MaxTinyWordCount = 14;
+
 const std::vector<CTinyLanguage>& GetTinyLanguages();
 /// Writes their files, and that of the universal language.
 void WriteTinyLanguages(std::u16string_view folder);

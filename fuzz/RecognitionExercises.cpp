@@ -45,10 +45,8 @@ void WalkMachine(const IMachine& machine, const std::vector<std::u16string>& pos
     }
 }
 
-} // namespace
-
-void ExerciseRecognition(std::span<const Vexo::CPtr<ILanguageProcessor>> languages, const TLattices& words,
-                         uint32_t bits)
+void ExerciseRequest(std::span<const Vexo::CPtr<ILanguageProcessor>> languages, const TLattices& words,
+                     uint32_t bits, bool asTemplates)
 {
     IRecognitionRequestProcessor& processor = *CHost::Get().recognition;
     const auto cache = processor.CreateCacheDictionary();
@@ -75,8 +73,13 @@ void ExerciseRecognition(std::span<const Vexo::CPtr<ILanguageProcessor>> languag
     const CRecognitionRequest request{languagePointers, cache.Get(), TRecognitionRequestFlags::FromBits(bits),
                                       requestWords};
     CResults results;
-    Attempt([&] { processor.ProcessWordRequest(&request, &results); });
-    Attempt([&] { processor.ProcessTemplateRequest(&request, &results); });
+    Attempt([&] {
+        if (asTemplates) {
+            processor.ProcessTemplateRequest(&request, &results);
+        } else {
+            processor.ProcessWordRequest(&request, &results);
+        }
+    });
 }
 
 void ExerciseMachine(const ILanguageProcessor& language, const TLattices& words, uint32_t bits)
@@ -89,6 +92,18 @@ void ExerciseMachine(const ILanguageProcessor& language, const TLattices& words,
             WalkMachine(*machine, positions);
         }
     });
+}
+
+} // namespace
+
+void ExerciseRecognition(std::span<const Vexo::CPtr<ILanguageProcessor>> languages,
+                         TRecognitionExercise exercise, const TLattices& words, uint32_t bits)
+{
+    if (exercise == TRecognitionExercise::Machine) {
+        ExerciseMachine(*languages.front(), words, bits);
+    } else {
+        ExerciseRequest(languages, words, bits, exercise == TRecognitionExercise::Templates);
+    }
 }
 
 TLattices ToLattices(std::span<const std::u16string_view> words)

@@ -15,6 +15,7 @@ namespace {
 struct CQuestion {
     uint32_t flagBits = 0;
     uint16_t language = 0;
+    /// Of a recognition request, which has none unless this is not 0.
     uint16_t secondLanguage = 0;
 };
 
@@ -29,23 +30,23 @@ TestKit::TBytes MakeQuestion(size_t language, std::u16string_view text)
         .Bytes();
 }
 
-void RunWords(TInput input)
+/// After the exercises of a language processor comes the engine's suggestion from given word forms.
+constexpr int WordsOperationCount = static_cast<int>(TWordExercise::Count) + 1;
+
+void RunWords(int operation, TInput input)
 {
     CInputReader reader(input);
     const auto question = reader.Read<CQuestion>();
     const std::u16string word = reader.ReadText();
-    const CHost& host = CHost::Get();
-    const auto language = host.Open(question.language);
-    ExerciseWord(*language, word, question.flagBits);
-    ExerciseParadigmBuilder(*language, word, question.flagBits);
-
-    Vexo::CMap<Vexo::CUnicodeString, int> suggestions;
-    if (question.secondLanguage == 1) {
-        Attempt([&] {
-            host.engine->SuggestByWordForms(language->GetLanguage(), word, {word + u"s", u"cat"},
-                                            suggestions);
-        });
+    const auto language = CHost::Get().Open(question.language);
+    if (operation < static_cast<int>(TWordExercise::Count)) {
+        return ExerciseWord(*language, static_cast<TWordExercise>(operation), word, question.flagBits);
     }
+    Attempt([&] {
+        Vexo::CMap<Vexo::CUnicodeString, int> suggestions;
+        CHost::Get().engine->SuggestByWordForms(language->GetLanguage(), word, {word + u"s", u"cat"},
+                                                suggestions);
+    });
 }
 
 TSeeds MakeWords()
@@ -56,7 +57,7 @@ TSeeds MakeWords()
             seeds.push_back(MakeQuestion(language, word));
         }
     }
-    return seeds;
+    return ForEachOperation(WordsOperationCount, seeds);
 }
 
 TLattices ParseLattices(std::u16string_view text)
@@ -74,7 +75,7 @@ TLattices ParseLattices(std::u16string_view text)
     return words;
 }
 
-void RunRecognition(TInput input)
+void RunRecognition(int operation, TInput input)
 {
     CInputReader reader(input);
     const auto question = reader.Read<CQuestion>();
@@ -83,8 +84,7 @@ void RunRecognition(TInput input)
     if (question.secondLanguage != 0) {
         languages.push_back(CHost::Get().Open(question.secondLanguage));
     }
-    ExerciseRecognition(languages, words, question.flagBits);
-    ExerciseMachine(*languages.front(), words, question.flagBits);
+    ExerciseRecognition(languages, static_cast<TRecognitionExercise>(operation), words, question.flagBits);
 }
 
 TSeeds MakeLattices()
@@ -102,11 +102,11 @@ TSeeds MakeLattices()
             seeds.push_back(MakeQuestion(language, text));
         }
     }
-    return seeds;
+    return ForEachOperation(static_cast<int>(TRecognitionExercise::Count), seeds);
 }
 
 /// The input as the text of a grammar value, and as XML.
-void RunTexts(TInput input)
+void RunTexts(int /*operation*/, TInput input)
 {
     static const auto english = Vexo::MakePtr<CLanguageData>(
         Ulmar::Languages::English, u"",
@@ -136,8 +136,9 @@ TSeeds MakeTexts()
 
 } // namespace
 
-const CTarget Words{"words", RunWords, MakeWords};
-const CTarget Recognition{"recognition", RunRecognition, MakeLattices};
+const CTarget Words{"words", RunWords, MakeWords, WordsOperationCount};
+const CTarget Recognition{"recognition", RunRecognition, MakeLattices,
+                          static_cast<int>(TRecognitionExercise::Count)};
 const CTarget Texts{"texts", RunTexts, MakeTexts};
 
 } // namespace Fuzz

@@ -53,8 +53,6 @@ void InspectLexeme(const ILexeme& lexeme, std::u16string_view word)
     for (const auto& form : FirstFew(forms)) {
         InspectForm(*form, word);
     }
-    lexeme.GetParadigmHtml();
-    lexeme.GetParadigmXml();
 }
 
 /// `operation` fills an array of forms.
@@ -86,21 +84,7 @@ void AttemptLexemes(std::u16string_view word, TOperation operation)
     });
 }
 
-void ExerciseAnalysis(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
-{
-    Attempt([&] { language.CheckWord(word, flags); });
-    AttemptForms(word, [&](TFormArray& forms) { language.Analyse(word, flags, forms); });
-    AttemptForms(word, [&](TFormArray& forms) { language.PseudoAnalyse(word, flags, forms); });
-    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.Lemmatize(word, flags, lexemes); });
-    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.GetLexemes(word, flags, lexemes); });
-    AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.PseudoLemmatize(word, flags, lexemes); });
-    AttemptLexemes(word, [&](TLexemeArray& lexemes) {
-        language.GetLexemesWithGrammarValue(word, nullptr, flags, lexemes);
-    });
-    Attempt([&] { language.CheckWordTrigrams(word); });
-}
-
-void ExerciseCompounds(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
+void ExercisePrefixes(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
 {
     Vexo::CArray<int> counts;
     Attempt([&] { language.FindDictionaryPrefixes(word, flags, counts); });
@@ -108,6 +92,10 @@ void ExerciseCompounds(const ILanguageProcessor& language, std::u16string_view w
         const int length = Vexo::Length(word);
         language.AnalysePrefixes(word, flags, {-1, length / 2, length, length + 1}, forms, counts);
     });
+}
+
+void ExerciseSplit(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
+{
     AttemptForms(word, [&](TFormArray& forms) {
         Vexo::CArray<CFormPart> parts;
         language.SplitCompound(word, flags, parts);
@@ -122,18 +110,38 @@ void ExerciseCompounds(const ILanguageProcessor& language, std::u16string_view w
     });
 }
 
-void ExerciseCorrections(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
+void ExerciseSuggestions(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
 {
     TStringArray words;
     Vexo::CArray<int> prices;
-    Vexo::CArray<Vexo::CPtr<IGrammarValue>> values;
-    Attempt([&] { language.CorrectMisprints(word, words, &values); });
     Attempt([&] {
         language.SuggestWordsWithTimeLimit(word, TSuggestFlags::FromBits(bits), MaxSuggestions, words,
                                            &prices, SuggestionMilliseconds);
     });
+}
+
+void ExerciseOldSuggestions(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
+{
+    TStringArray words;
+    Vexo::CArray<int> prices;
     Attempt([&] {
         language.GetSuggestions(word, TOldSuggestFlags::FromBits(bits), MaxSuggestions, words, &prices);
+    });
+}
+
+void ExerciseParadigmPages(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
+{
+    Attempt([&] {
+        TLexemeArray lexemes;
+        language.Lemmatize(word, flags, lexemes);
+        TLexemeArray guesses;
+        language.PseudoLemmatize(word, flags, guesses);
+        for (const auto& found : {FirstFew(lexemes), FirstFew(guesses)}) {
+            for (const auto& lexeme : found) {
+                lexeme->GetParadigmHtml();
+                lexeme->GetParadigmXml();
+            }
+        }
     });
 }
 
@@ -146,20 +154,6 @@ std::vector<std::u16string_view> FindLinks(std::u16string_view page)
         links.push_back(page.substr(0, page.find(u'"')));
     }
     return links;
-}
-
-} // namespace
-
-void ExerciseWord(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
-{
-    ExerciseAnalysis(language, word, TAnalysisFlags::FromBits(bits));
-    ExerciseCompounds(language, word, TAnalysisFlags::FromBits(bits));
-    ExerciseCorrections(language, word, bits);
-    Attempt([&] {
-        const auto stems = language.CreateWordStemsEnumerator({word}, TConversionOption::AlsoLowerCase);
-        for (CUserWord stem; stems->GetNext(stem);) {
-        }
-    });
 }
 
 void ExerciseParadigmBuilder(const ILanguageProcessor& language, std::u16string_view word, uint32_t choices)
@@ -185,31 +179,106 @@ void ExerciseParadigmBuilder(const ILanguageProcessor& language, std::u16string_
     });
 }
 
-void ExerciseWholeLanguage(const ILanguageProcessor& language)
+} // namespace
+
+void ExerciseWord(const ILanguageProcessor& language, TWordExercise exercise, std::u16string_view word,
+                  uint32_t bits)
+{
+    const auto flags = TAnalysisFlags::FromBits(bits);
+    switch (exercise) {
+    case TWordExercise::Check:
+        return Attempt([&] { language.CheckWord(word, flags); });
+    case TWordExercise::Analyse:
+        return AttemptForms(word, [&](TFormArray& forms) { language.Analyse(word, flags, forms); });
+    case TWordExercise::PseudoAnalyse:
+        return AttemptForms(word, [&](TFormArray& forms) { language.PseudoAnalyse(word, flags, forms); });
+    case TWordExercise::Trigrams:
+        return Attempt([&] { language.CheckWordTrigrams(word); });
+    case TWordExercise::Lemmatize:
+        return AttemptLexemes(word, [&](TLexemeArray& lexemes) { language.Lemmatize(word, flags, lexemes); });
+    case TWordExercise::Lexemes:
+        return AttemptLexemes(word,
+                              [&](TLexemeArray& lexemes) { language.GetLexemes(word, flags, lexemes); });
+    case TWordExercise::PseudoLemmatize:
+        return AttemptLexemes(word,
+                              [&](TLexemeArray& lexemes) { language.PseudoLemmatize(word, flags, lexemes); });
+    case TWordExercise::LexemesWithValue:
+        return AttemptLexemes(word, [&](TLexemeArray& lexemes) {
+            language.GetLexemesWithGrammarValue(word, nullptr, flags, lexemes);
+        });
+    case TWordExercise::Prefixes:
+        return ExercisePrefixes(language, word, flags);
+    case TWordExercise::SplitCompound:
+        return ExerciseSplit(language, word, flags);
+    case TWordExercise::Misprints:
+        return Attempt([&] {
+            TStringArray words;
+            Vexo::CArray<Vexo::CPtr<IGrammarValue>> values;
+            language.CorrectMisprints(word, words, &values);
+        });
+    case TWordExercise::Suggestions:
+        return ExerciseSuggestions(language, word, bits);
+    case TWordExercise::OldSuggestions:
+        return ExerciseOldSuggestions(language, word, bits);
+    case TWordExercise::Stems:
+        return Attempt([&] {
+            const auto stems = language.CreateWordStemsEnumerator({word}, TConversionOption::AlsoLowerCase);
+            for (CUserWord stem; stems->GetNext(stem);) {
+            }
+        });
+    case TWordExercise::ParadigmBuilder:
+        return ExerciseParadigmBuilder(language, word, bits);
+    case TWordExercise::ParadigmPages:
+        return ExerciseParadigmPages(language, word, flags);
+    case TWordExercise::Count:
+        break;
+    }
+    Vexo::GenerateInternalError();
+}
+
+void ExerciseWholeLanguage(const ILanguageProcessor& language, TLanguageExercise exercise)
 {
     struct CSink final : ILexemeCollector, ITrigramOutput {
+        int lexemeCount = 0;
+
         bool AddLexeme(const Vexo::CPtr<ILexeme>& lexeme) override
         {
-            Attempt([&] { InspectLexeme(*lexeme, {}); });
+            Attempt([&] {
+                InspectLexeme(*lexeme, {});
+                if (++lexemeCount <= MaxInspected) {
+                    lexeme->GetParadigmHtml();
+                    lexeme->GetParadigmXml();
+                }
+            });
             return true;
         }
         void AddTrigram(int, TTrigramTable, const CTrigramRecord&) override {}
     } sink;
 
-    Attempt([&] {
-        TStringArray names;
-        for (int category = 0; category < language.GetCategoryCount(); ++category) {
-            language.GetCategoryId(category);
-            language.GetValueNames(category, names);
-        }
-        language.CreateGrammemeSet()->GetText();
-    });
-    Attempt([&] { language.EnumerateLexemes(*language.CreateGrammemeTemplate(), sink); });
-    Attempt([&] {
-        language.ExportAllForms(CHost::Get().folder.Path(u"forms.txt"), TAllFormsMode::FormsWithGrammar, {0});
-    });
-    Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Fast); });
-    Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Full); });
+    switch (exercise) {
+    case TLanguageExercise::Grammar:
+        return Attempt([&] {
+            TStringArray names;
+            for (int category = 0; category < language.GetCategoryCount(); ++category) {
+                language.GetCategoryId(category);
+                language.GetValueNames(category, names);
+            }
+            language.CreateGrammemeSet()->GetText();
+        });
+    case TLanguageExercise::Lexemes:
+        return Attempt([&] { language.EnumerateLexemes(*language.CreateGrammemeTemplate(), sink); });
+    case TLanguageExercise::AllForms:
+        return Attempt([&] {
+            language.ExportAllForms(CHost::Get().folder.Path(u"forms.txt"), TAllFormsMode::FormsWithGrammar,
+                                    {0});
+        });
+    case TLanguageExercise::Trigrams:
+        Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Fast); });
+        return Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Full); });
+    case TLanguageExercise::Count:
+        break;
+    }
+    Vexo::GenerateInternalError();
 }
 
 } // namespace Fuzz

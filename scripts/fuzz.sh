@@ -10,13 +10,22 @@ shift
 scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# A word has at most 80 letters, so a longer input only spends time on what the engine refuses at once.
+options_of() {
+    case $1 in
+    words | recognition) echo -max_len=512 ;;
+    esac
+}
+
 fuzz() {
     local folder=build/libfuzzer/$1 verdict=clean
     mkdir -p "$folder/corpus"
+    # shellcheck disable=SC2046
     TMPDIR=$scratch FUZZ_TARGET=$1 FUZZ_SEEDS=$folder/corpus build/libfuzzer/bin/fuzzer "$folder/corpus" \
         -max_total_time="$seconds" -timeout=20 -malloc_limit_mb=512 -print_final_stats=1 \
-        -artifact_prefix="$folder/" >"$folder/log" 2>&1 || verdict="FAILED, see $folder/log"
-    echo "$1: $(awk '/number_of_executed_units/ { print $2 }' "$folder/log") executions, $verdict"
+        -artifact_prefix="$folder/" $(options_of "$1") >"$folder/log" 2>&1 || verdict="FAILED, see $folder/log"
+    echo "$1: $(awk '/number_of_executed_units/ { print $2 }' "$folder/log") executions," \
+        "$(awk '/average_exec_per_sec/ { print $2 }' "$folder/log") a second, $verdict"
     [ "$verdict" = clean ]
 }
 

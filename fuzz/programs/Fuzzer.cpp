@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    target->run(std::as_bytes(std::span(data, size)));
+    target->Run(std::as_bytes(std::span(data, size)));
     return 0;
 }
 

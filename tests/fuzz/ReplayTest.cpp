@@ -7,16 +7,23 @@ namespace {
 
 class CReplayTest : public testing::TestWithParam<size_t> {};
 
+// A past finding is put to every operation of its target, whichever one found it.
 TEST_P(CReplayTest, SeedsAndPastFindingsAreAnsweredOrRefused)
 {
     const CTarget& target = *Targets[GetParam()];
     for (const TestKit::TBytes& seed : target.makeSeeds()) {
-        EXPECT_NO_THROW(target.run(seed)) << target.name;
+        EXPECT_NO_THROW(target.Run(seed)) << target.name;
     }
     std::error_code noFindings;
     const auto folder = std::filesystem::path(REGRESSIONS_FOLDER) / target.name;
     for (const auto& entry : std::filesystem::directory_iterator(folder, noFindings)) {
-        EXPECT_NO_THROW(target.run(ReadFile(Vexo::FromUtf8(entry.path().native())))) << entry.path();
+        TestKit::TBytes finding = ReadFile(Vexo::FromUtf8(entry.path().native()));
+        for (int operation = 0; operation < target.operationCount; ++operation) {
+            if (target.operationCount > 1) {
+                finding.front() = static_cast<std::byte>(operation);
+            }
+            EXPECT_NO_THROW(target.Run(finding)) << entry.path() << ", operation " << operation;
+        }
     }
 }
 
