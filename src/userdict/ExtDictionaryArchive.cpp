@@ -96,19 +96,34 @@ bool CExtDictionaryArchive::GetNext(CUserWord& word)
     if (hasCount && wordsRead == header.entryCount) {
         // Else a small file could expand to gigabytes of words that nobody wrote.
         Vexo::Check(words.IsEndOfArchive(), ERR_LC_INVALID_DICTIONARY_FILE, file.GetFileName());
+        CheckDigest();
         return false;
     }
     if (words.IsEndOfArchive()) {
         Vexo::Check(!hasCount, ERR_LC_INVALID_DICTIONARY_FILE, file.GetFileName());
+        CheckDigest();
         return false;
     }
     words >> word.word >> word.confidence;
+    digest->Add(word.word, word.confidence);
     wordsRead++;
     return true;
 }
 
+/// The stream's own checksum misses the header: a changed language would have the words read, and written
+/// back, as those of another language.
+void CExtDictionaryArchive::CheckDigest()
+{
+    // A file that was written without a digest has zeros there.
+    if (header.contentDigest != TDigest{}) {
+        Vexo::Check(digest->Finish() == header.contentDigest, ERR_LC_INVALID_DICTIONARY_FILE,
+                    file.GetFileName());
+    }
+}
+
 void CExtDictionaryArchive::OpenWords()
 {
+    digest.emplace(header.language);
     stream.Open(file, Zlib::TZlibMode::Read);
     words.Open(stream, Vexo::TArchiveDirection::Loading);
 }

@@ -30,7 +30,8 @@ void WriteUserDictionaryArchive(Vexo::CBaseFile& target, TLanguageId language, T
                                 IEnumWordForms& words);
 
 /// The words of an archive. A list that is cut short or damaged, or that holds more or fewer words than its
-/// header says, raises the error of a bad dictionary file before its end is reported.
+/// header says, or other words than its digest, raises the error of a bad dictionary file before its end is
+/// reported.
 class CExtDictionaryArchive final : public IEnumWordForms {
 public:
     /// The file stays open for as long as this object lives. Any other kind of file is an internal error.
@@ -47,10 +48,13 @@ private:
     CKyxArchiveHeader header;
     int64_t dataPosition = 0;
     int32_t wordsRead = 0;
+    /// Of the words read since the start.
+    std::optional<CContentDigest> digest;
     Zlib::CZlibFile stream;
     Vexo::CArchive words;
 
     void OpenWords();
+    void CheckDigest();
 };
 
 } // namespace Morphology

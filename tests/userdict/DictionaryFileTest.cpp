@@ -260,6 +260,28 @@ TEST_F(CDictionaryFileTest, AnArchiveHoldsAsManyWordsAsItsHeaderSays)
     EXPECT_EQ(NameTheDamagedFile([&] { Open(); }), path);
 }
 
+TEST_F(CDictionaryFileTest, AnArchiveWhoseHeaderNoLongerFitsItsWordsIsDamageAndIsNotSavedAgain)
+{
+    // The header's fields lie outside the compressed stream and its checksum.
+    constexpr size_t LanguageOffset = 5;
+    constexpr size_t DigestOffset = 8;
+    const auto language = Open();
+    Build({"blorf", "zorb"});
+    const std::string sound = ReadFile();
+    const TLanguageId german = Ulmar::Languages::German;
+    const std::string germanBytes{reinterpret_cast<const char*>(&german), sizeof(german)};
+    ASSERT_EQ(sound.substr(LanguageOffset, sizeof(languageId)), languageBytes);
+    std::string otherDigest = sound;
+    otherDigest[DigestOffset] = static_cast<char>(otherDigest[DigestOffset] ^ 0x01);
+    for (const std::string& damaged :
+         {std::string(sound).replace(LanguageOffset, sizeof(german), germanBytes), otherDigest}) {
+        WriteFile(damaged);
+        EXPECT_EQ(NameTheDamagedFile([&] { language->ReloadUserDictionary(); }), path);
+        EXPECT_EQ(NameTheDamagedFile([&] { AddTo(*language, {"klomp"}); }), path);
+        EXPECT_EQ(ReadFile(), damaged);
+    }
+}
+
 TEST_F(CDictionaryFileTest, AnOlderCompiledFileWithoutAFileDigestStillHasItsWordsChecked)
 {
     constexpr size_t FileDigestOffset = 72;

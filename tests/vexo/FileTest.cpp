@@ -193,6 +193,37 @@ TEST(TempFile, IsPrivateUniqueAndRemovedWithItsOwner)
     EXPECT_FALSE(FileSystem::AccessFile(filePath));
 }
 
+TEST(TempFile, NamesTheFolderWhereItCannotBeMade)
+{
+    const CTestFolder folder;
+    const CUnicodeString missing = folder.Path(u"missing");
+    const auto raised = [](const CUnicodeString& where) -> std::pair<TFileCause, CUnicodeString> {
+        try {
+            TempFile::NewInDir(where, u"a", u"b");
+        } catch (const CFileException& exception) {
+            return {exception.GetCause(), exception.GetPath()};
+        }
+        return {TFileCause::Other, u""};
+    };
+    EXPECT_EQ(raised(missing), std::pair(TFileCause::FolderNotFound, missing));
+
+    const CUnicodeString closed = folder.Path(u"closed");
+    FileSystem::MakeDir(closed);
+    ASSERT_EQ(chmod(ToUtf8(closed).c_str(), 0555), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Permissions don't bind the superuser.
+        constexpr uid_t Nobody = 65534;
+        const bool isBound = geteuid() != 0 || setuid(Nobody) == 0;
+        _exit(isBound && raised(closed) == std::pair(TFileCause::AccessDenied, closed) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    chmod(ToUtf8(closed).c_str(), 0700);
+}
+
 TEST(FileSystem, TakesPathsApartAndJoinsThem)
 {
     using namespace FileSystem;

@@ -20,7 +20,18 @@ CUnicodeString TempFile::NewInDir(std::u16string_view folder, std::u16string_vie
                                   std::u16string_view extension)
 {
     CUnicodeString path = MakeUniquePath(folder, prefix, extension);
-    const CFile file(path, TFileMode::CreatePrivate);
+    try {
+        const CFile file(path, TFileMode::CreatePrivate);
+    } catch (const CFileException& exception) {
+        // The user knows the folder, not the name of a file that was never made.
+        if (exception.IsMissing()) {
+            ThrowFileException(TFileCause::FolderNotFound, folder);
+        }
+        if (exception.GetCause() == TFileCause::AccessDenied) {
+            ThrowFileException(TFileCause::AccessDenied, folder);
+        }
+        throw;
+    }
     return path;
 }
 

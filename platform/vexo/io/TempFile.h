@@ -11,7 +11,8 @@ namespace Vexo {
 
 namespace TempFile {
 
-/// Creates an empty file in the temporary folder and returns its path.
+/// Creates an empty file in the temporary folder and returns its path. A folder that is missing or cannot be
+/// written raises the file error with the folder's name.
 CUnicodeString New(std::u16string_view prefix = u"tmp", std::u16string_view extension = u"tmp");
 CUnicodeString NewInDir(std::u16string_view folder, std::u16string_view prefix,
                         std::u16string_view extension);
