@@ -116,7 +116,8 @@ void CFileReplacement::CreateLocked(TFileMode mode)
         path = MakeUniquePath(folder, NewFilePrefix, NewFileExtension);
         file.Open(path, mode);
         try {
-            lock.Open(path, TFileMode::Read, TFileSharing::None);
+            // Where locks go over the network, an exclusive lock needs a file open for writing.
+            lock.Open(path, TFileMode::ReadWrite, TFileSharing::None);
             const std::optional<CFileStatus> named = CFile::FindStatus(path);
             if (named.has_value() && named->identity == lock.GetStatus().identity) {
                 return;
@@ -164,7 +165,7 @@ void CFileReplacement::RemoveAbandoned(std::u16string_view folder) noexcept
             const CUnicodeString found = FileSystem::Merge(folder, entry.name);
             try {
                 // Names are never used twice, so while this lock is held the name stays that of the file.
-                const CFile abandoned(found, TFileMode::Read, TFileSharing::None);
+                const CFile abandoned(found, TFileMode::ReadWrite, TFileSharing::None);
                 FileSystem::Remove(found);
             } catch (const CFileException& exception) {
                 // Busy, gone by now, or of another user who alone can tell.
