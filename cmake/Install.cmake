@@ -33,8 +33,11 @@ endfunction()
 # Beside the engine's own, a host needs the named symbols of recognition and the settings.
 install_headers_with_includes(morphology/Morphology.h ulmar/Symbols.h vexo/runtime/Setup.h)
 
-# The platform layer loads the module, and so finds it by its bare name when the two lie side by side.
-set_target_properties(morphology_platform morphology PROPERTIES INSTALL_RPATH $ORIGIN)
+# The module finds the platform library beside itself; the platform library looks for a module beside itself
+# without a run path. The build tree has the same run path as an install: one written for the build would be
+# padded to the length of this one with empty entries, which stand for the current folder, and a program would
+# then load libraries from wherever it was started.
+set_target_properties(morphology PROPERTIES INSTALL_RPATH $ORIGIN BUILD_WITH_INSTALL_RPATH ON)
 set_target_properties(morphology_platform PROPERTIES EXPORT_NAME Platform)
 set_target_properties(morphology PROPERTIES EXPORT_NAME Module)
 set_target_properties(morphology_host PROPERTIES EXPORT_NAME Host)

@@ -116,6 +116,18 @@ TEST(Morph, JoinsAnAddedWordByAHyphen)
               "blorf-cats\tknown\ncat-blorf\tknown\nher-cat\tunknown\n");
 }
 
+// A library is looked for where the build put it, not in the folder that the program starts in.
+TEST(Morph, LoadsNoLibraryFromTheCurrentFolder)
+{
+    const CTestFolder folder;
+    for (const std::u16string_view library : {u"libz.so.1", u"libmorphology.so.5", u"libstdc++.so.6"}) {
+        folder.Write(library, "not a library");
+    }
+    const CMorphResult result = RunMorph(folder, "English check cats");
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.output, "cats\tknown\n");
+}
+
 TEST(Morph, ExplainsAFailureInOneLine)
 {
     const CTestFolder folder;

@@ -3,6 +3,7 @@
 #include "vexo/CriticalSection.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -55,16 +56,24 @@ void Start(const CModuleDescription& description)
     }
 }
 
-/// The folder of the library that holds this code, with a slash at its end; empty when the system cannot
-/// tell.
+/// The folder of the shared library that holds this code, with a slash at its end; empty when the system
+/// cannot tell, when the code is part of the program itself, or when the library was found through a relative
+/// path. For the program the system reports the name that it was started by, which its caller chooses, and a
+/// relative path would be read from whatever the current folder is by now: neither tells where this library
+/// is.
 std::string GetOwnFolder()
 {
     Dl_info info{};
-    if (::dladdr(reinterpret_cast<const void*>(&GetVexaObjectsVersion), &info) == 0 ||
-        info.dli_fname == nullptr) {
+    link_map* library = nullptr;
+    if (::dladdr1(reinterpret_cast<const void*>(&GetOwnFolder), &info, reinterpret_cast<void**>(&library),
+                  RTLD_DL_LINKMAP) == 0 ||
+        library == nullptr || library->l_name == nullptr) {
         return {};
     }
-    const std::string_view path = info.dli_fname;
+    const std::string_view path = library->l_name;
+    if (!path.starts_with('/')) {
+        return {};
+    }
     return std::string(path.substr(0, path.rfind('/') + 1));
 }
 
