@@ -159,7 +159,8 @@ private:
         if (!IsIn(ShownElements, name)) {
             return "an element that does not show as meant";
         }
-        const std::u16string_view parent = open.empty() ? u"" : open.back();
+        const std::u16string_view parent =
+            open.empty() ? std::u16string_view() : std::u16string_view(open.back());
         const bool isCell = name == u"td" || name == u"th";
         if ((name == u"tr") != (parent == u"table") || isCell != (parent == u"tr")) {
             return "a table out of shape";
