@@ -49,8 +49,11 @@ const CAccentFixture Fixtures[] = {
       {u"parlare", u"parlare", u"PartOfSpeech=Verb|Tense=Infinitive"},
       {u"parlare", u"parlo", u"PartOfSpeech=Verb|Person=First|Tense=Present"},
       {u"parlare", u"parla", u"PartOfSpeech=Verb|Person=Third|Tense=Present"},
-      {u"parlare", u"parlò", u"PartOfSpeech=Verb|Person=Third|Tense=Past"}},
-     u"àaèeéeìiòoóoùu"},
+      {u"parlare", u"parlò", u"PartOfSpeech=Verb|Person=Third|Tense=Past"},
+      // Some printers set a final stressed i or u with an acute; the accent is required all the same.
+      {u"cosí", u"cosí", u"PartOfSpeech=Adverb"},
+      {u"virtú", u"virtú", u"PartOfSpeech=Noun"}},
+     u"àaèeéeìiíiòoóoùuúu"},
     {PortugueseBrazilian,
      {{u"ação", u"ação", u"PartOfSpeech=Noun|Number=Singular"},
       {u"ação", u"ações", u"PartOfSpeech=Noun|Number=Plural"},
