@@ -264,12 +264,18 @@ TEST(Accents, TheUsualDataOfALanguageRestoresALostAccentOnTheFirstLetter)
                                  {u"ámbito", u"ámbito", Noun},
                                  {u"ambos", u"ambos", Noun}},
                                 TestKit::GetUsualOptions(Spanish));
-    const CTestLanguage french(
-        French, {{u"école", u"école", Noun}, {u"écale", u"écale", Noun}, {u"encole", u"encole", Noun}},
-        TestKit::GetUsualOptions(French));
+    const CTestLanguage french(French,
+                               {{u"école", u"école", Noun},
+                                {u"écale", u"écale", Noun},
+                                {u"encole", u"encole", Noun},
+                                {u"âge", u"âge", Noun},
+                                {u"adage", u"adage", Noun},
+                                {u"aigre", u"aigre", Noun}},
+                               TestKit::GetUsualOptions(French));
     const std::tuple<const CTestLanguage*, std::u16string_view, std::u16string_view> cases[] = {
         {&spanish, u"arbol", u"árbol"}, {&spanish, u"Arbol", u"Árbol"}, {&spanish, u"ambito", u"ámbito"},
         {&spanish, u"ardor", u"ardor"}, {&french, u"ecole", u"école"},  {&french, u"ECOLE", u"ÉCOLE"},
+        {&french, u"age", u"âge"},
     };
     for (const auto& [language, word, suggestion] : cases) {
         TStringArray suggestions;
