@@ -84,6 +84,7 @@ const CAccentFixture Fixtures[] = {
       {u"πόλη", u"πόλεις", u"PartOfSpeech=Noun|Number=Plural"},
       {u"προϊόν", u"προϊόν", u"PartOfSpeech=Noun|Number=Singular"},
       {u"προϊόν", u"προϊόντα", u"PartOfSpeech=Noun|Number=Plural"},
+      {u"ώρα", u"ώρα", u"PartOfSpeech=Noun|Number=Singular"},
       {u"πού", u"πού", u"PartOfSpeech=Adverb"},
       {u"που", u"που", u"PartOfSpeech=Pronoun"}},
      u"άαέεήηίιόούυώωϊιϋυΐϊΰϋ"},
@@ -226,7 +227,8 @@ TEST(Accents, CapitalsKeepTheirAccentsButInGreek)
         {&spanish, u"Arbol", u""},      {&spanish, u"CANCION", u""},    {&french, u"ÉCOLE", u"école"},
         {&french, u"ECOLE", u""},       {&french, u"Ecole", u""},       {&french, u"NAIF", u""},
         {&greek, u"ΓΑΤΑ", u"γάτα"},     {&greek, u"ΠΡΟΪΟΝ", u"προϊόν"}, {&greek, u"ΠΡΟΙΟΝ", u""},
-        {&greek, u"Γατα", u""},         {&russian, u"ЕЛКА", u"ёлка"},   {&russian, u"Елка", u"ёлка"},
+        {&greek, u"Γατα", u""},         {&greek, u"ΩΡΑ", u"ώρα"},       {&greek, u"Ώρα", u"ώρα"},
+        {&greek, u"Ωρα", u""},          {&russian, u"ЕЛКА", u"ёлка"},   {&russian, u"Елка", u"ёлка"},
     };
     const CAccentFixture* opened = nullptr;
     std::optional<CTestLanguage> language;

@@ -52,8 +52,8 @@ constexpr CAccentDecision Decisions[] = {
     {.language = Greek,
      .optional = u"",
      .optionalOnCapitals = u"άέήίόύώ",
-     .reason = "Small letters keep their tonos, but words in capitals are written without it; the diaeresis "
-               "stays on capitals too."},
+     .reason = "Small letters keep their tonos, and so does the capital that begins a word (Όταν), but words "
+               "in capitals are written without it; the diaeresis stays on capitals too."},
     {.language = English,
      .optional = u"àâäçèéêëîïñôöûü",
      .reason = "Accents occur only in loans that the dictionaries list with and without them (café, naïve)."},
