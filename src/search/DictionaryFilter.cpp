@@ -75,16 +75,16 @@ bool CDictionaryFilter::MatchWithoutAccent(char16_t letter, CMatchState& state) 
         return false;
     }
     const char16_t input = word.lower[state.position];
-    // Some languages drop an accent only from a capital, and some capitals stand for two small letters.
+    // Some languages drop an accent only from the capitals of a word in capitals, and some capitals stand for
+    // two small letters.
+    const bool isCapital = word.written[state.position] != input && isInCapitals;
     const char16_t plain =
-        word.written[state.position] == input
-            ? letters.DropAccent(letter)
-            : letters.ConvertToLowerCase(letters.DropAccent(letters.ConvertToUpperCase(letter)),
-                                         Ulmar::GetSymbolPosition(state.position, word.Length()));
+        isCapital ? letters.ConvertToLowerCase(letters.DropAccent(letters.ConvertToUpperCase(letter)),
+                                               Ulmar::GetSymbolPosition(state.position, word.Length()))
+                  : letters.DropAccent(letter);
     // A Greek letter with two accents keeps one of them as a capital.
     const bool isMatch =
-        plain == input || (word.written[state.position] != input &&
-                           letters.MakeUpper(letter) == word.written.substr(state.position, 1));
+        plain == input || (isCapital && letters.MakeUpper(letter) == word.written.substr(state.position, 1));
     if (!isMatch || !word.specialLetters->HasVariants(letter)) {
         return false;
     }

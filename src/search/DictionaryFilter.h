@@ -7,6 +7,8 @@
 #include "ulmar/LettersSets.h"
 #include "vexo/containers/FastArray.h"
 
+#include <algorithm>
+
 namespace Morphology {
 
 /// How far a path of dictionary letters has got in the word, and what it had to tolerate on the way.
@@ -46,7 +48,9 @@ public:
     static constexpr CLetterRange AnyLetter{1, 1, UINT16_MAX};
 
     explicit CDictionaryFilter(const CWordView& word)
-        : word(word), letters(word.specialLetters->GetLetterTable())
+        : word(word),
+          letters(word.specialLetters->GetLetterTable()),
+          isInCapitals(IsInCapitals(word, letters))
     {
         Vexo::Assert(word.lower.size() == word.written.size());
     }
@@ -95,6 +99,16 @@ private:
 
     const CWordView& word;
     const Ulmar::CLetterTable& letters;
+    /// Greek drops the tonos from the capitals of a word written in capitals only; an initial capital keeps
+    /// it.
+    const bool isInCapitals;
+
+    /// No letter of the word is written small.
+    static bool IsInCapitals(const CWordView& word, const Ulmar::CLetterTable& letters)
+    {
+        return std::ranges::all_of(
+            word.written, [&](char16_t letter) { return letters.ConvertToUpperCase(letter) == letter; });
+    }
 
     bool MatchesUnrelatedLetters(char16_t input) const
     {

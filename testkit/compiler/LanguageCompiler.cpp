@@ -31,7 +31,7 @@ constexpr CFirstLetterAccents FirstLetterAccents[] = {
     {Ulmar::Languages::Catalan, u"aàeèeéiíoòoóuú"},
     {Ulmar::Languages::PortugueseBrazilian, PortugueseFirstLetterAccents},
     {Ulmar::Languages::PortugueseStandard, PortugueseFirstLetterAccents},
-    {Ulmar::Languages::French, u"eéeèeêiîoô"},
+    {Ulmar::Languages::French, u"aâeéeèeêiîoô"},
     {Ulmar::Languages::Greek, u"αάεέηήιίοόυύωώ"},
 };
 

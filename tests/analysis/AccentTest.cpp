@@ -49,8 +49,11 @@ const CAccentFixture Fixtures[] = {
       {u"parlare", u"parlare", u"PartOfSpeech=Verb|Tense=Infinitive"},
       {u"parlare", u"parlo", u"PartOfSpeech=Verb|Person=First|Tense=Present"},
       {u"parlare", u"parla", u"PartOfSpeech=Verb|Person=Third|Tense=Present"},
-      {u"parlare", u"parlò", u"PartOfSpeech=Verb|Person=Third|Tense=Past"}},
-     u"àaèeéeìiòoóoùu"},
+      {u"parlare", u"parlò", u"PartOfSpeech=Verb|Person=Third|Tense=Past"},
+      // Some printers set a final stressed i or u with an acute; the accent is required all the same.
+      {u"cosí", u"cosí", u"PartOfSpeech=Adverb"},
+      {u"virtú", u"virtú", u"PartOfSpeech=Noun"}},
+     u"àaèeéeìiíiòoóoùuúu"},
     {PortugueseBrazilian,
      {{u"ação", u"ação", u"PartOfSpeech=Noun|Number=Singular"},
       {u"ação", u"ações", u"PartOfSpeech=Noun|Number=Plural"},
@@ -81,6 +84,7 @@ const CAccentFixture Fixtures[] = {
       {u"πόλη", u"πόλεις", u"PartOfSpeech=Noun|Number=Plural"},
       {u"προϊόν", u"προϊόν", u"PartOfSpeech=Noun|Number=Singular"},
       {u"προϊόν", u"προϊόντα", u"PartOfSpeech=Noun|Number=Plural"},
+      {u"ώρα", u"ώρα", u"PartOfSpeech=Noun|Number=Singular"},
       {u"πού", u"πού", u"PartOfSpeech=Adverb"},
       {u"που", u"που", u"PartOfSpeech=Pronoun"}},
      u"άαέεήηίιόούυώωϊιϋυΐϊΰϋ"},
@@ -223,7 +227,8 @@ TEST(Accents, CapitalsKeepTheirAccentsButInGreek)
         {&spanish, u"Arbol", u""},      {&spanish, u"CANCION", u""},    {&french, u"ÉCOLE", u"école"},
         {&french, u"ECOLE", u""},       {&french, u"Ecole", u""},       {&french, u"NAIF", u""},
         {&greek, u"ΓΑΤΑ", u"γάτα"},     {&greek, u"ΠΡΟΪΟΝ", u"προϊόν"}, {&greek, u"ΠΡΟΙΟΝ", u""},
-        {&greek, u"Γατα", u""},         {&russian, u"ЕЛКА", u"ёлка"},   {&russian, u"Елка", u"ёлка"},
+        {&greek, u"Γατα", u""},         {&greek, u"ΩΡΑ", u"ώρα"},       {&greek, u"Ώρα", u"ώρα"},
+        {&greek, u"Ωρα", u""},          {&russian, u"ЕЛКА", u"ёлка"},   {&russian, u"Елка", u"ёлка"},
     };
     const CAccentFixture* opened = nullptr;
     std::optional<CTestLanguage> language;
@@ -261,12 +266,18 @@ TEST(Accents, TheUsualDataOfALanguageRestoresALostAccentOnTheFirstLetter)
                                  {u"ámbito", u"ámbito", Noun},
                                  {u"ambos", u"ambos", Noun}},
                                 TestKit::GetUsualOptions(Spanish));
-    const CTestLanguage french(
-        French, {{u"école", u"école", Noun}, {u"écale", u"écale", Noun}, {u"encole", u"encole", Noun}},
-        TestKit::GetUsualOptions(French));
+    const CTestLanguage french(French,
+                               {{u"école", u"école", Noun},
+                                {u"écale", u"écale", Noun},
+                                {u"encole", u"encole", Noun},
+                                {u"âge", u"âge", Noun},
+                                {u"adage", u"adage", Noun},
+                                {u"aigre", u"aigre", Noun}},
+                               TestKit::GetUsualOptions(French));
     const std::tuple<const CTestLanguage*, std::u16string_view, std::u16string_view> cases[] = {
         {&spanish, u"arbol", u"árbol"}, {&spanish, u"Arbol", u"Árbol"}, {&spanish, u"ambito", u"ámbito"},
         {&spanish, u"ardor", u"ardor"}, {&french, u"ecole", u"école"},  {&french, u"ECOLE", u"ÉCOLE"},
+        {&french, u"age", u"âge"},
     };
     for (const auto& [language, word, suggestion] : cases) {
         TStringArray suggestions;

@@ -88,7 +88,7 @@ TEST(Accents, OnlyTheAccentsThatALanguageLetsWritersLeaveOutAreDropped)
     ExpectConversions(DropOptionalAccents, {
                                                {French, u"Élève ça", u"Élève ça"},
                                                {Spanish, u"ñandú", u"ñandú"},
-                                               {Italian, u"perché sí", u"perché si"},
+                                               {Italian, u"perché sí principî", u"perché sí principi"},
                                                {PortugueseStandard, u"ação Müller", u"ação Muller"},
                                                {Dutch, u"één ruïne", u"een ruïne"},
                                                {German, u"Cafés für", u"Cafes für"},

@@ -52,8 +52,8 @@ constexpr CAccentDecision Decisions[] = {
     {.language = Greek,
      .optional = u"",
      .optionalOnCapitals = u"άέήίόύώ",
-     .reason = "Small letters keep their tonos, but words in capitals are written without it; the diaeresis "
-               "stays on capitals too."},
+     .reason = "Small letters keep their tonos, and so does the capital that begins a word (Όταν), but words "
+               "in capitals are written without it; the diaeresis stays on capitals too."},
     {.language = English,
      .optional = u"àâäçèéêëîïñôöûü",
      .reason = "Accents occur only in loans that the dictionaries list with and without them (café, naïve)."},
@@ -74,10 +74,10 @@ constexpr CAccentDecision Decisions[] = {
     {.language = Hebrew, .optional = u"", .reason = "Its points are optional vowels, not accents."},
     {.language = Hungarian, .optional = u"", .reason = OwnLetters},
     {.language = Italian,
-     .optional = u"íîú",
+     .optional = u"î",
      .reason =
-         "The grave and acute accents that mark a final stress (città, perché) are required; í and ú are "
-         "a printer's choice for ì and ù, and î the old plural in -ii, both optional."},
+         "The accents that mark a final stress (città, perché) are required, and so are í and ú, which "
+         "some printers set for ì and ù (cosí, virtú); î, the old plural in -ii (principî), is optional."},
     {.language = Japanese, .optional = u"", .reason = Unaccented},
     {.language = Korean, .optional = u"", .reason = Unaccented},
     {.language = Dutch,
