@@ -219,16 +219,16 @@ TEST(GRuleInterpretator, RulesThatWouldExhaustMemoryOrTimeCountAsDamage)
     // Three lost vowels are well within what a language may ask.
     EXPECT_EQ(std::ranges::count(CRuleBench(respelt(u"a*7 b* a*")).Reverse(u"pq"), ',') + 1, 2 * 8 * 8 * 8);
     // A heavy rule of a language that writes its vowels as marks: a vowel lost from each of four cells, every
-    // Arabic vowel or none coming back in each, and then a few more steps over a long word.
+    // Arabic vowel or none coming back in each, and then a score of edits of each variant of a long word.
+    constexpr int EditsAfterTheCells = 20;
     TGInstructions fourCells = {Let(0, AssignPositionBackwards, 0)};
     for (int cell = 0; cell < 4; cell++) {
         fourCells.push_back(Let(0, StepCharCellBackward, Reg(0)));
         fourCells.push_back(Do(ChangeDiacritics, Reg(0)));
     }
-    for (int step = 0; step < 8; step++) {
-        fourCells.push_back(Let(1, AssignPositionBackwards, 0));
+    for (int edit = 0; edit < EditsAfterTheCells; edit++) {
+        fourCells.push_back(Do(Affix, u""));
     }
-    fourCells.push_back(Do(Affix, u""));
     const std::u16string longWord(80, u'p');
     EXPECT_EQ(std::ranges::count(CRuleBench(Both(fourCells)).Reverse(longWord), ',') + 1, 9 * 9 * 9 * 9);
 }
