@@ -58,6 +58,11 @@ CStateExpander::CStateExpander(const CSuggestWord& word, const CLanguageData& da
       allowsSplits(!flags.Has(TSuggestFlag::NoWordSplits))
 {
     alternativeLetters.SetSize(word.Length() + 1);
+    doubledLetters.SetSize(word.Length() + 1);
+    for (int position = 1; position < word.Length(); position++) {
+        const char16_t letter = word.Written(position);
+        doubledLetters[position] = word.Written(position - 1) == letter ? letter : 0;
+    }
     for (int position = 0; position < word.Length(); position++) {
         alternativeLetters[position] = word.Lower(position) == CyrillicIe ? GetLetterBit(CyrillicIo) : 0;
         for (const CReplacement& replacement : word.GetBuiltInReplacements().At(position)) {
@@ -174,13 +179,6 @@ void CStateExpander::Delete(const CSuggestingState& state)
     } else {
         PushEdited(state, *state.node, 1, MakeEdit(Deletion, state, input));
     }
-}
-
-/// Whether the letter at the position doubles the one before, which the suggestion has just spelled.
-bool CStateExpander::RepeatsLetter(char16_t lastLetter, int position) const
-{
-    return position > 0 && word.Written(position - 1) == word.Written(position) &&
-           lastLetter == word.Written(position);
 }
 
 bool CStateExpander::WouldTripleLetter(const CSuggestingState& state, char16_t letter) const
