@@ -59,6 +59,10 @@ CStateExpander::CStateExpander(const CSuggestWord& word, const CLanguageData& da
 {
     alternativeLetters.SetSize(word.Length() + 1);
     doubledLetters.SetSize(word.Length() + 1);
+    linksWithoutEdit.SetSize(word.Length() + 1);
+    for (int position = 0; position <= word.Length(); position++) {
+        linksWithoutEdit[position] = links.Has(0) || links.Has(word.Lower(position));
+    }
     for (int position = 1; position < word.Length(); position++) {
         const char16_t letter = word.Written(position);
         doubledLetters[position] = word.Written(position - 1) == letter ? letter : 0;
@@ -184,8 +188,7 @@ void CStateExpander::Delete(const CSuggestingState& state)
 bool CStateExpander::WouldTripleLetter(const CSuggestingState& state, char16_t letter) const
 {
     const int last = state.position - 1;
-    return letter == word.Lower(last) && word.Written(last) == word.Written(last - 1) &&
-           state.GetLastLetter() == word.Written(last);
+    return last >= 0 && letter == word.Lower(last) && RepeatsLetter(state.GetLastLetter(), last);
 }
 
 // Several letters
@@ -268,11 +271,6 @@ void CStateExpander::StartNewParts(const CSuggestingState& state)
 bool CStateExpander::CanStartPart(const CAutomatonNode& wordEnd, int position) const
 {
     return position + MinPartLength <= word.Length() && wordEnd.GetDepth() >= MinPartLength;
-}
-
-bool CStateExpander::LinksWithoutEdit(int position) const
-{
-    return links.Has(0) || links.Has(word.Lower(position));
 }
 
 void CStateExpander::LinkPart(const CSuggestingState& start, char16_t linkingLetter)

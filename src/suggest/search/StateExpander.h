@@ -28,6 +28,8 @@ private:
     Vexo::CArray<TLetterMask> alternativeLetters;
     /// For each position, its letter as written if it doubles the one before, else 0.
     Vexo::CArray<char16_t> doubledLetters;
+    /// For each position, whether a part may follow there without an edit.
+    Vexo::CArray<bool> linksWithoutEdit;
 
     void ExpandFully(const CSuggestingState& state);
     void ExpandBySimilarLetters(const CSuggestingState& state);
@@ -61,7 +63,7 @@ private:
                                     int position) const;
     bool IsDeadEnd(const CSuggestingState& state, const CSuggestEdit& second, CAutomatonNode* node,
                    int position) const;
-    bool LinksWithoutEdit(int position) const;
+    bool LinksWithoutEdit(int position) const { return linksWithoutEdit[position]; }
 };
 
 } // namespace Morphology
