@@ -186,6 +186,8 @@ TEST(SuggestWords, ACompoundOfFiveOrMorePartsMayHaveOneShortPart)
         EXPECT_THAT(Suggest(language, word, NoWordSplits), isAccepted ? offered : Not(Contains(Key(text))))
             << text;
     }
+    // With both edits spent on the first part, the next part may still touch it.
+    EXPECT_THAT(Suggest(language, u"wxrkxtime", NoWordSplits), Contains(Key("worktime")));
 }
 
 TEST(SuggestWords, KoreanIsCorrectedInJamoAndChineseNotAtAll)
