@@ -157,6 +157,8 @@ TEST(SuggestWords, OffersInflectedFormsUserWordsCompoundsAndSplits)
     for (const auto& [word, flags, text, price] : cases) {
         EXPECT_THAT(Suggest(language, word, flags), Contains(Pair(text, price))) << Vexo::ToUtf8(word);
     }
+    // With both edits spent on the first part, a part still follows where the word has the linking letter.
+    EXPECT_THAT(Suggest(language, u"wxrkxstime", NoWordSplits), Contains(Key("workstime")));
     EXPECT_THAT(Suggest(language, u"worktime", {NoWordSplits, NoCompounds}), IsEmpty());
     EXPECT_THAT(Suggest(language, u"teh", NoMisprints), Not(Contains(Key("city"))));
     EXPECT_THAT(Suggest(language, u"damn"), Not(Contains(Key("damn"))));
@@ -184,6 +186,8 @@ TEST(SuggestWords, ACompoundOfFiveOrMorePartsMayHaveOneShortPart)
         EXPECT_THAT(Suggest(language, word, NoWordSplits), isAccepted ? offered : Not(Contains(Key(text))))
             << text;
     }
+    // With both edits spent on the first part, the next part may still touch it.
+    EXPECT_THAT(Suggest(language, u"wxrkxtime", NoWordSplits), Contains(Key("worktime")));
 }
 
 TEST(SuggestWords, KoreanIsCorrectedInJamoAndChineseNotAtAll)

@@ -61,9 +61,9 @@ void CDictionaryAutomaton::CreateForms(const CAutomatonNode& wordEnd, TFormArray
 void CDictionaryAutomaton::Open(CAutomatonNode& node)
 {
     TLetterMask letters = 0;
-    for (const CTreeCursor* cursor = node.cursors; cursor != nullptr; cursor = cursor->next) {
+    for (CTreeCursor* cursor = node.cursors; cursor != nullptr; cursor = cursor->next) {
         if (cursor->sharedLength == 0) {
-            letters |= cursor->IsAtLink() ? ReadTarget(node, cursor->link) : GetLetterBit(*cursor->letters);
+            letters |= cursor->IsAtLink() ? ReadTarget(node, *cursor) : GetLetterBit(*cursor->letters);
         }
     }
     for (const CInflexionRecord* record = node.records; record != nullptr; record = record->next) {
@@ -74,32 +74,51 @@ void CDictionaryAutomaton::Open(CAutomatonNode& node)
     node.isOpen = true;
 }
 
-/// Adds the stems that end where the link leads, and answers with the letters that go on from there.
-TLetterMask CDictionaryAutomaton::ReadTarget(CAutomatonNode& node, TIndexTreeLink link)
+/// Adds the stems that end where the cursor's link leads, and answers with the letters that go on from there.
+TLetterMask CDictionaryAutomaton::ReadTarget(CAutomatonNode& node, CTreeCursor& cursor)
 {
-    TLetterMask letters = 0;
+    const TIndexTreeLink link = cursor.link;
     if (link.IsLeaf()) {
         AddStems(node, link);
-    } else if (link.Kind() == TLinkKind::Node) {
-        const CIndexTreeNode target = tree.GetNode(link);
-        if (target.EndsKey()) {
-            AddStems(node, target.GetEdge(0).link);
-        }
-        for (int i = target.EndsKey() ? 1 : 0; i < target.Size(); i++) {
-            letters |= GetLetterBit(target.GetFirstLetter(i));
-        }
-    } else {
-        for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
-            if (suffix.sharedLength > 0) {
-                continue;
-            }
-            if (suffix.newLetters.empty()) {
-                AddStems(node, suffix.link);
-            } else {
-                letters |= GetLetterBit(suffix.newLetters.front());
-            }
-        }
+        return 0;
     }
+    if (link.Kind() != TLinkKind::Node) {
+        return ReadSuffixList(node, cursor);
+    }
+    const CIndexTreeNode target = tree.GetNode(link);
+    if (target.EndsKey()) {
+        AddStems(node, target.GetEdge(0).link);
+    }
+    TLetterMask letters = 0;
+    for (int i = target.EndsKey() ? 1 : 0; i < target.Size(); i++) {
+        letters |= GetLetterBit(target.GetFirstLetter(i));
+    }
+    return letters;
+}
+
+/// The whole list has to be read for its first letters, so the cursor keeps where each of them starts.
+TLetterMask CDictionaryAutomaton::ReadSuffixList(CAutomatonNode& node, CTreeCursor& cursor)
+{
+    const CIndexTreeSuffixList list = tree.GetSuffixList(cursor.link);
+    // Room for a run at each string, though only some start one.
+    auto* const runs =
+        static_cast<CSuffixRun*>(arena.Alloc(list.Size() * sizeof(CSuffixRun), alignof(CSuffixRun)));
+    size_t runCount = 0;
+    TLetterMask letters = 0;
+    for (auto place = list.begin(); place != list.end(); ++place) {
+        const CIndexTreeSuffix suffix = *place;
+        if (suffix.sharedLength > 0) {
+            continue;
+        }
+        if (suffix.newLetters.empty()) {
+            AddStems(node, suffix.link);
+            continue;
+        }
+        const char16_t letter = suffix.newLetters.front();
+        letters |= GetLetterBit(letter);
+        runs[runCount++] = {place.GetPlace(), letter};
+    }
+    cursor.runs = {runs, runCount};
     return letters;
 }
 
@@ -134,8 +153,12 @@ public:
             if (!cursor->IsAtLink()) {
                 Deal(cursor->sharedLength, {cursor->letters, static_cast<size_t>(cursor->length)},
                      cursor->link);
-            } else if (!cursor->link.IsLeaf()) {
-                DealTarget(cursor->link);
+            } else if (cursor->link.IsLeaf()) {
+                continue;
+            } else if (cursor->link.Kind() == TLinkKind::Node) {
+                DealNode(cursor->link);
+            } else {
+                DealRuns(*cursor);
             }
         }
     }
@@ -148,21 +171,32 @@ private:
     /// What became of the way before; null when it was not wanted.
     CTreeCursor* last = nullptr;
 
-    void DealTarget(TIndexTreeLink link)
+    void DealNode(TIndexTreeLink link)
     {
         tree.CheckDepth(node.depth);
-        if (link.Kind() == TLinkKind::SuffixList) {
-            for (const CIndexTreeSuffix& suffix : tree.GetSuffixList(link)) {
-                Deal(suffix.sharedLength, suffix.newLetters, suffix.link);
-            }
-            return;
-        }
         const CIndexTreeNode target = tree.GetNode(link);
         for (int i = 0; i < target.Size(); i++) {
             if (IsWanted(target.GetFirstLetter(i))) {
                 const CIndexTreeEdge edge = target.GetEdge(i);
                 Deal(0, edge.letters, edge.link);
             }
+        }
+    }
+
+    void DealRuns(const CTreeCursor& cursor)
+    {
+        tree.CheckDepth(node.depth);
+        const CIndexTreeSuffixList list = tree.GetSuffixList(cursor.link);
+        for (const CSuffixRun& run : cursor.runs) {
+            if (!IsWanted(run.letter)) {
+                continue;
+            }
+            CIndexTreeSuffixList::CIterator place(list, run.first);
+            do {
+                const CIndexTreeSuffix suffix = *place;
+                Deal(suffix.sharedLength, suffix.newLetters, suffix.link);
+                ++place;
+            } while (place != std::default_sentinel && (*place).sharedLength > 0);
         }
     }
 

@@ -16,6 +16,13 @@ struct CInflexionRecord {
     uint32_t entry;
 };
 
+/// The strings of a suffix list from one that shares no letter with the string before it up to the next such
+/// string: all of them start with `letter`.
+struct CSuffixRun {
+    CIndexTreeSuffixPlace first;
+    char16_t letter;
+};
+
 /// What is left, after the letters of a node, of an edge or a suffix of the index tree.
 struct CTreeCursor {
     CTreeCursor* next;
@@ -24,6 +31,9 @@ struct CTreeCursor {
     int length;
     /// So many letters of the cursor before this one come ahead of `letters`.
     int sharedLength;
+    /// For a cursor at a suffix list, once its node is open: the runs of the list, so that making the
+    /// children of some letters reads only their strings.
+    std::span<const CSuffixRun> runs;
 
     bool IsAtLink() const { return length == 0 && sharedLength == 0; }
 };
@@ -120,7 +130,8 @@ private:
         return node;
     }
     void Open(CAutomatonNode& node);
-    TLetterMask ReadTarget(CAutomatonNode& node, TIndexTreeLink link);
+    TLetterMask ReadTarget(CAutomatonNode& node, CTreeCursor& cursor);
+    TLetterMask ReadSuffixList(CAutomatonNode& node, CTreeCursor& cursor);
     void AddStems(CAutomatonNode& node, TIndexTreeLink leaf);
 
     void MakeChildren(CAutomatonNode& node, TLetterMask letters);

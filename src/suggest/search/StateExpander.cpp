@@ -58,6 +58,15 @@ CStateExpander::CStateExpander(const CSuggestWord& word, const CLanguageData& da
       allowsSplits(!flags.Has(TSuggestFlag::NoWordSplits))
 {
     alternativeLetters.SetSize(word.Length() + 1);
+    doubledLetters.SetSize(word.Length() + 1);
+    linksWithoutEdit.SetSize(word.Length() + 1);
+    for (int position = 0; position <= word.Length(); position++) {
+        linksWithoutEdit[position] = links.Has(0) || links.Has(word.Lower(position));
+    }
+    for (int position = 1; position < word.Length(); position++) {
+        const char16_t letter = word.Written(position);
+        doubledLetters[position] = word.Written(position - 1) == letter ? letter : 0;
+    }
     for (int position = 0; position < word.Length(); position++) {
         alternativeLetters[position] = word.Lower(position) == CyrillicIe ? GetLetterBit(CyrillicIo) : 0;
         for (const CReplacement& replacement : word.GetBuiltInReplacements().At(position)) {
@@ -176,18 +185,10 @@ void CStateExpander::Delete(const CSuggestingState& state)
     }
 }
 
-/// Whether the letter at the position doubles the one before, which the suggestion has just spelled.
-bool CStateExpander::RepeatsLetter(char16_t lastLetter, int position) const
-{
-    return position > 0 && word.Written(position - 1) == word.Written(position) &&
-           lastLetter == word.Written(position);
-}
-
 bool CStateExpander::WouldTripleLetter(const CSuggestingState& state, char16_t letter) const
 {
     const int last = state.position - 1;
-    return letter == word.Lower(last) && word.Written(last) == word.Written(last - 1) &&
-           state.GetLastLetter() == word.Written(last);
+    return last >= 0 && letter == word.Lower(last) && RepeatsLetter(state.GetLastLetter(), last);
 }
 
 // Several letters
@@ -270,11 +271,6 @@ void CStateExpander::StartNewParts(const CSuggestingState& state)
 bool CStateExpander::CanStartPart(const CAutomatonNode& wordEnd, int position) const
 {
     return position + MinPartLength <= word.Length() && wordEnd.GetDepth() >= MinPartLength;
-}
-
-bool CStateExpander::LinksWithoutEdit(int position) const
-{
-    return links.Has(0) || links.Has(word.Lower(position));
 }
 
 void CStateExpander::LinkPart(const CSuggestingState& start, char16_t linkingLetter)

@@ -26,6 +26,10 @@ private:
     bool allowsSplits;
     /// For each position, the letters besides its own that can be followed there without an edit.
     Vexo::CArray<TLetterMask> alternativeLetters;
+    /// For each position, its letter as written if it doubles the one before, else 0.
+    Vexo::CArray<char16_t> doubledLetters;
+    /// For each position, whether a part may follow there without an edit.
+    Vexo::CArray<bool> linksWithoutEdit;
 
     void ExpandFully(const CSuggestingState& state);
     void ExpandBySimilarLetters(const CSuggestingState& state);
@@ -33,7 +37,11 @@ private:
     void Substitute(const CSuggestingState& state, CAutomatonNode& child);
     void Insert(const CSuggestingState& state, CAutomatonNode& child);
     void Delete(const CSuggestingState& state);
-    bool RepeatsLetter(char16_t lastLetter, int position) const;
+    /// Whether the letter at the position doubles the one before, which the suggestion has just spelled.
+    bool RepeatsLetter(char16_t lastLetter, int position) const
+    {
+        return doubledLetters[position] != 0 && lastLetter == doubledLetters[position];
+    }
     bool WouldTripleLetter(const CSuggestingState& state, char16_t letter) const;
 
     void ReplaceBuiltIn(const CSuggestingState& state);
@@ -55,7 +63,7 @@ private:
                                     int position) const;
     bool IsDeadEnd(const CSuggestingState& state, const CSuggestEdit& second, CAutomatonNode* node,
                    int position) const;
-    bool LinksWithoutEdit(int position) const;
+    bool LinksWithoutEdit(int position) const { return linksWithoutEdit[position]; }
 };
 
 } // namespace Morphology
