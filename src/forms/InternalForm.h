@@ -209,7 +209,7 @@ private:
     CLanguageDataRef languageData;
     mutable Vexo::CTextBuffer text;
     mutable CFormCase formCase;
-    Vexo::CFastArray<CFormVariant, 1> variants;
+    Vexo::CFastArray<CFormVariant, 4> variants;
     int coveredLength = OwnLength;
     int wordIndex = CRecognitionFormItem::NoWordIndex;
     TLanguageId language;
