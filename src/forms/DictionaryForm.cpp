@@ -26,12 +26,12 @@ CGRuleEntry CDictionaryForm::GetRule(const CMorphologicalLanguageModel& model) c
     return model.GetParadigmModel().GetParadigm(stem.attributes).GetRule(stem.attributes.ruleIndex);
 }
 
-bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, int position)
+bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags,
+                                           const CInflexion& inflexion, int position)
 {
     if (const CMorphologicalLanguageModel* const model = FindLanguageModel()) {
-        const CGParadigmModel& paradigms = model->GetParadigmModel();
-        if (paradigms.GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex) ||
-            paradigms.GetStemInflexions(stem.attributes.inflexionSetId)[position].IsRare()) {
+        if (inflexion.IsRare() ||
+            model->GetParadigmModel().GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex)) {
             flags |= TVariantFlag::Rare;
         }
     }

@@ -38,9 +38,10 @@ public:
         : CInternalForm(&data, TFormType::Dictionary), dictionary(stem.dictionary), stem(stem), info(info)
     {}
 
-    /// Adds the reading of the inflexion at `position` of the stem's set, with the flags that the stem, its
-    /// rule and the inflexion give. Answers as `AddVariant` does.
-    bool AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, int position);
+    /// Adds the reading of `inflexion`, which stands at `position` of the stem's set, with the flags that the
+    /// stem, its rule and the inflexion give. Answers as `AddVariant` does.
+    bool AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, const CInflexion& inflexion,
+                              int position);
 
     const CStem& GetStem() const { return stem; }
     int GetEndingId() const { return info.endingId; }

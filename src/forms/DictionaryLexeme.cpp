@@ -196,7 +196,7 @@ Vexo::CPtr<CInternalForm> CDictionaryLexeme::MakeForm(const CStem& stem, TVarian
                                                                    .isPrimary = inflexion.IsPrimary(),
                                                                    .dictionaryKind = dictionaryKind,
                                                                    .analysisFlags = analysisFlags});
-    form->AddDictionaryVariant(value, flags, position);
+    form->AddDictionaryVariant(value, flags, inflexion, position);
     form->FinishVariants();
     return form;
 }

@@ -206,10 +206,13 @@ protected:
     void CheckVariantIndex(int variant) const { Vexo::Assert(variants.IsValidIndex(variant)); }
 
 private:
+    /// Most forms have at most this many readings, which then need no allocation of their own.
+    static constexpr int TypicalVariantCount = 4;
+
     CLanguageDataRef languageData;
     mutable Vexo::CTextBuffer text;
     mutable CFormCase formCase;
-    Vexo::CFastArray<CFormVariant, 1> variants;
+    Vexo::CFastArray<CFormVariant, TypicalVariantCount> variants;
     int coveredLength = OwnLength;
     int wordIndex = CRecognitionFormItem::NoWordIndex;
     TLanguageId language;

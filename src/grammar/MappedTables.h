@@ -46,12 +46,16 @@ int FindLowerBound(const CTableView<T>& table, TKey key, TGetKey getKey)
     if (table.IsEmpty()) {
         return 0;
     }
+    // Every position that the search reads lies below the size, so the reads need no check of their own.
+    const auto keyAt = [start = table.View().Bytes().data(), &getKey](unsigned position) {
+        return getKey(*typename CTableView<T>::CIterator(start + position * sizeof(T)));
+    };
     // The outcome of each comparison is a coin toss, so it selects a number and is not branched on.
     unsigned first = 0;
     for (unsigned rest = table.Size(); rest > 1; rest -= rest / 2) {
-        first += getKey(table[first + rest / 2]) < key ? rest / 2 : 0;
+        first += keyAt(first + rest / 2) < key ? rest / 2 : 0;
     }
-    return static_cast<int>(first) + (getKey(table[first]) < key ? 1 : 0);
+    return static_cast<int>(first) + (keyAt(first) < key ? 1 : 0);
 }
 
 /// Records of any length: a count, their offsets, padding to four bytes, the length of the data, the data.

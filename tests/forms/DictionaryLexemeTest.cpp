@@ -124,7 +124,7 @@ TEST(DictionaryLexeme, WeightsMultiplyFrequencyRuleAndInflexion)
     const auto stems = toy.Stems(u"cat", u"cat", {.frequency = -1000});
     const auto weigh = [&](int position, TDictionaryKind kind) {
         CDictionaryForm form(toy.Data(), stems[0], {.dictionaryKind = kind});
-        form.AddDictionaryVariant(toy.Value(u"Noun"), {}, position);
+        form.AddDictionaryVariant(toy.Value(u"Noun"), {}, toy.Inflexion(stems[0], position), position);
         form.FinishVariants();
         return std::pair(form.GetLogQuality(0) * 1024, form.GetVariantLogWeight(0) * 1024);
     };

@@ -66,7 +66,7 @@ TEST(Form, NeedsNoModelToBeAWordOfADictionary)
     const auto data = Vexo::MakePtr<CLanguageData>(Ulmar::Languages::English, u"", folder.Path(u"plain.kyz"));
 
     CDictionaryForm form(*data, stem, {.dictionaryKind = TDictionaryKind::Main});
-    ASSERT_TRUE(form.AddDictionaryVariant({}, {}, CFormVariant::NoParadigmForm));
+    ASSERT_TRUE(form.AddDictionaryVariant({}, {}, CInflexion(), CFormVariant::NoParadigmForm));
     form.FinishVariants();
     EXPECT_EQ(form.GetLemmaText(), u"word");
     EXPECT_EQ(form.GetVariantLogWeight(0), 0);

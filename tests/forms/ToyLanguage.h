@@ -42,6 +42,12 @@ public:
     }
 
     const CLanguageData& Data() const { return *data; }
+    /// The inflexion at a position of the stem's set.
+    CInflexion Inflexion(const CStem& stem, int position) const
+    {
+        return GetRequiredModel(*data).GetParadigmModel().GetStemInflexions(
+            stem.attributes.inflexionSetId)[position];
+    }
     CGrammarValue Value(std::u16string_view text) const
     {
         return data->GetLanguageModel()->MakeGrammarValue(writer.Value(text));
@@ -73,8 +79,9 @@ public:
             *data, lexeme->GetCurrentStem(), CDictionaryFormInfo{.dictionaryKind = TDictionaryKind::Main});
         for (const auto& other : lexeme->CollectForms(nullptr)) {
             if (other->GetTextBuffer() == form->GetTextBuffer()) {
+                const int position = other->GetVariant(0).paradigmFormIndex;
                 form->AddDictionaryVariant(other->GetVariant(0).value, {},
-                                           other->GetVariant(0).paradigmFormIndex);
+                                           Inflexion(lexeme->GetCurrentStem(), position), position);
             }
         }
         form->FinishVariants();

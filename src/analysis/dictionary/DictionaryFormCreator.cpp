@@ -71,10 +71,11 @@ public:
         return AddForm(inflexion);
     }
 
-    void AddVariant(CDictionaryForm& form, const CGrammarValue& value, int position) const
+    void AddVariant(CDictionaryForm& form, const CInflexion& inflexion, const CGrammarValue& value,
+                    int position) const
     {
         // Only the inflexions of a damaged model give one ending of a stem two parts of speech.
-        if (!form.AddDictionaryVariant(value, variantFlags, position)) {
+        if (!form.AddDictionaryVariant(value, variantFlags, inflexion, position)) {
             GetRequiredModel(data).Check(false);
         }
     }
@@ -112,7 +113,7 @@ bool CDictionaryFormCreator::CreateForms(const CStem& stem, int endingId, int te
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
             CDictionaryForm& form =
                 sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
-            builder.AddVariant(form, value, position);
+            builder.AddVariant(form, inflexion, value, position);
         });
     return builder.MoveFormsTo(forms);
 }
@@ -124,7 +125,7 @@ void CDictionaryFormCreator::CreateAllForms(const CStem& stem, int textLength, T
     builder.ForEachInflexion(
         flags, [](int id) { return id < FirstSpecialEndingId; },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
-            builder.AddVariant(builder.FindOrAddForm(inflexion), value, position);
+            builder.AddVariant(builder.FindOrAddForm(inflexion), inflexion, value, position);
         });
     builder.MoveFormsTo(forms);
 }

@@ -78,7 +78,8 @@ bool CGParadigmModel::HasInflexion(int inflexionSetId, int endingId) const
         return false;
     }
     CheckInflexionSetId(inflexionSetId);
-    const uint16_t keyListId = inflexionSets[inflexionSetId].Read<CInflexionSetRecord>(0).keyListId;
+    const auto keyListId =
+        inflexionSets[inflexionSetId].Read<uint16_t>(offsetof(CInflexionSetRecord, keyListId));
     const auto keys = ReadArray<CEndingKeyRecord>(endingKeyLists[keyListId]);
     const int position = FindLowerBound(keys, endingId, [](CEndingKeyRecord key) { return key.endingId; });
     return position < keys.Size() && keys[position].endingId == endingId;
