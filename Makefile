@@ -38,7 +38,8 @@ bench:
 		--benchmark_enable_random_interleaving=true $(BENCH_OPTIONS)
 
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= language-file user-dictionary cache-index texts words recognition
+FUZZ_TARGETS ?= language-file language-file-whole user-dictionary dictionary-import cache-index texts words \
+	suggestions paradigms recognition
 
 fuzz:
 	@scripts/install-packages.sh build fuzz

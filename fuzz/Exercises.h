@@ -28,6 +28,26 @@ enum class TWordExercise {
     Count
 };
 
+using TWordExercises = std::span<const TWordExercise>;
+/// The exercises that look a word up, which cost little.
+inline constexpr TWordExercise LookupExercises[] = {
+    TWordExercise::Check,           TWordExercise::Analyse,          TWordExercise::PseudoAnalyse,
+    TWordExercise::Trigrams,        TWordExercise::Lemmatize,        TWordExercise::Lexemes,
+    TWordExercise::PseudoLemmatize, TWordExercise::LexemesWithValue, TWordExercise::Prefixes,
+    TWordExercise::SplitCompound,   TWordExercise::Misprints,        TWordExercise::Stems};
+/// The exercises that search the dictionary for other words, or build the pages of a paradigm: each costs as
+/// much as a hundred lookups, and they have targets of their own, so as not to hold the lookups back.
+inline constexpr TWordExercise SearchExercises[] = {TWordExercise::Suggestions,
+                                                    TWordExercise::OldSuggestions};
+inline constexpr TWordExercise PageExercises[] = {TWordExercise::ParadigmBuilder,
+                                                  TWordExercise::ParadigmPages};
+
+template<size_t Count>
+constexpr int CountOf(const TWordExercise (&)[Count])
+{
+    return static_cast<int>(Count);
+}
+
 /// `bits` serve as the flags of every kind, named or not, and choose the links of the paradigm builder.
 void ExerciseWord(const Morphology::ILanguageProcessor& language, TWordExercise exercise,
                   std::u16string_view word, uint32_t bits);

@@ -2,6 +2,10 @@
 #include "fuzz/Exercises.h"
 #include "fuzz/Languages.h"
 #include "testkit/OldDictionaryWriter.h"
+#include "userdict/store/CacheDataProviders.h"
+#include "userdict/store/DictionaryCache.h"
+
+#include <map>
 
 namespace Fuzz {
 
@@ -25,57 +29,89 @@ Vexo::CPtr<ILanguageProcessor> OpenEnglishWith(std::u16string_view userDictionar
                                                         userDictionaryPath);
 }
 
-// A choice of the target `language-file` is an exercise of one word of the language, or of all its words at
-// once, or of the whole language.
-constexpr int WordExerciseCount = static_cast<int>(TWordExercise::Count);
-constexpr int WordChoiceCount = WordExerciseCount * static_cast<int>(MaxTinyWordCount);
-constexpr int RecognitionExerciseCount = static_cast<int>(TRecognitionExercise::Count);
-constexpr int LanguageFileChoiceCount =
-    WordChoiceCount + RecognitionExerciseCount + static_cast<int>(TLanguageExercise::Count);
+/// A choice of a target on language files is an exercise of one word of the language, or one of the
+/// operations that take no word.
+struct CLanguageFileChoices {
+    TWordExercises wordExercises;
+    /// Of recognition for `language-file`, of the whole language for `language-file-whole`.
+    int otherCount = 0;
 
-void UseLanguage(const Vexo::CPtr<ILanguageProcessor>& language, int choice,
-                 std::span<const std::u16string_view> words)
-{
-    if (choice < WordChoiceCount) {
-        const TAnalysisFlags flags{TAnalysisFlag::ExpandCompoundLetters, TAnalysisFlag::RankGuesses};
-        const auto exercise = static_cast<TWordExercise>(choice % WordExerciseCount);
-        return ExerciseWord(*language, exercise, words[choice / WordExerciseCount % words.size()],
-                            flags.Bits());
-    }
-    choice -= WordChoiceCount;
-    if (choice < RecognitionExerciseCount) {
-        const auto exercise = static_cast<TRecognitionExercise>(choice);
-        const uint32_t bits =
-            exercise == TRecognitionExercise::Machine
-                ? TMachineOptions(TMachineOption::CheckParadigms).Bits()
-                : TRecognitionRequestFlags(TRecognitionRequestFlag::NumbersAndTemplates).Bits();
-        return ExerciseRecognition({&language, 1}, exercise, ToLattices(words), bits);
-    }
-    ExerciseWholeLanguage(*language, static_cast<TLanguageExercise>(choice - RecognitionExerciseCount));
-}
+    int GetWordChoiceCount() const { return static_cast<int>(wordExercises.size() * MaxTinyWordCount); }
+    int GetCount() const { return GetWordChoiceCount() + otherCount; }
+};
 
-void RunLanguageFile(int operation, TInput input)
+constexpr TWordExercise WholeLanguageWordExercises[] = {
+    TWordExercise::Suggestions, TWordExercise::OldSuggestions, TWordExercise::ParadigmBuilder,
+    TWordExercise::ParadigmPages};
+constexpr CLanguageFileChoices LookupChoices{LookupExercises, static_cast<int>(TRecognitionExercise::Count)};
+constexpr CLanguageFileChoices WholeLanguageChoices{WholeLanguageWordExercises,
+                                                    static_cast<int>(TLanguageExercise::Count)};
+
+/// Opens the input as a language file; null if it is refused.
+Vexo::CPtr<ILanguageProcessor> OpenLanguageFile(TInput input)
 {
     const CHost& host = CHost::Get();
     Vexo::CPtr<ILanguageProcessor> language;
     const auto path = host.folder.Write(u"input.kyz", input);
     Attempt([&] { language = host.engine->CreateLanguageProcessor(Ulmar::Languages::None, {}, path, {}); });
-    if (!language) {
-        return;
-    }
-    const auto& tinyLanguages = GetTinyLanguages();
-    const auto found = std::ranges::find(tinyLanguages, language->GetLanguage(), &CTinyLanguage::id);
-    UseLanguage(language, operation, (found != tinyLanguages.end() ? *found : tinyLanguages.front()).words);
+    return language;
 }
 
-TSeeds MakeLanguageFiles()
+/// The words of the tiny language that the file claims to be, or of the first.
+std::span<const std::u16string_view> GetWordsOf(const ILanguageProcessor& language)
+{
+    const auto& tinyLanguages = GetTinyLanguages();
+    const auto found = std::ranges::find(tinyLanguages, language.GetLanguage(), &CTinyLanguage::id);
+    return (found != tinyLanguages.end() ? *found : tinyLanguages.front()).words;
+}
+
+/// Runs the word exercise of `choice`; false if `choice` is beyond them, and less by their number.
+bool ExerciseWordOfChoice(const ILanguageProcessor& language, const CLanguageFileChoices& choices,
+                          int& choice)
+{
+    if (choice >= choices.GetWordChoiceCount()) {
+        choice -= choices.GetWordChoiceCount();
+        return false;
+    }
+    const TAnalysisFlags flags{TAnalysisFlag::ExpandCompoundLetters, TAnalysisFlag::RankGuesses};
+    const auto words = GetWordsOf(language);
+    const int exerciseCount = static_cast<int>(choices.wordExercises.size());
+    ExerciseWord(language, choices.wordExercises[choice % exerciseCount],
+                 words[choice / exerciseCount % words.size()], flags.Bits());
+    return true;
+}
+
+void RunLanguageFile(int choice, TInput input)
+{
+    const auto language = OpenLanguageFile(input);
+    if (!language || ExerciseWordOfChoice(*language, LookupChoices, choice)) {
+        return;
+    }
+    const auto exercise = static_cast<TRecognitionExercise>(choice);
+    const uint32_t bits = exercise == TRecognitionExercise::Machine
+                              ? TMachineOptions(TMachineOption::CheckParadigms).Bits()
+                              : TRecognitionRequestFlags(TRecognitionRequestFlag::NumbersAndTemplates).Bits();
+    ExerciseRecognition({&language, 1}, exercise, ToLattices(GetWordsOf(*language)), bits);
+}
+
+void RunLanguageFileWhole(int choice, TInput input)
+{
+    const auto language = OpenLanguageFile(input);
+    if (!language || ExerciseWordOfChoice(*language, WholeLanguageChoices, choice)) {
+        return;
+    }
+    ExerciseWholeLanguage(*language, static_cast<TLanguageExercise>(choice));
+}
+
+/// The file of each tiny language, for each choice that it has words for.
+TSeeds MakeLanguageFiles(const CLanguageFileChoices& choices)
 {
     TSeeds seeds;
     for (const CTinyLanguage& language : GetTinyLanguages()) {
         const TestKit::TBytes file = ReadFile(GetDataPath(language.id));
-        const int wordChoiceCount = WordExerciseCount * static_cast<int>(language.words.size());
-        for (int choice = 0; choice < LanguageFileChoiceCount; ++choice) {
-            if (choice < wordChoiceCount || choice >= WordChoiceCount) {
+        const int wordChoiceCount = static_cast<int>(choices.wordExercises.size() * language.words.size());
+        for (int choice = 0; choice < choices.GetCount(); ++choice) {
+            if (choice < wordChoiceCount || choice >= choices.GetWordChoiceCount()) {
                 seeds.push_back(MakeSeed(choice, file));
             }
         }
@@ -115,14 +151,23 @@ void Export(const ILanguageProcessor& language)
     }
 }
 
-/// The input as a user dictionary of any format, and as a file to import.
-void RunUserDictionary(int operation, TInput input)
+/// Whatever reads or writes a dictionary that is there, and what makes one of a file.
+constexpr TDictionaryExercise DictionaryUseExercises[] = {
+    TDictionaryExercise::ConvertLegacy, TDictionaryExercise::OpenAlone, TDictionaryExercise::UseWords,
+    TDictionaryExercise::Export};
+/// Each builds and saves a whole dictionary, which costs as much as ten uses.
+constexpr TDictionaryExercise DictionaryImportExercises[] = {TDictionaryExercise::CompileArchive,
+                                                             TDictionaryExercise::ImportText,
+                                                             TDictionaryExercise::ImportPortable};
+
+/// The input as a user dictionary of any format, or as a file to import.
+void ExerciseDictionary(TDictionaryExercise exercise, TInput input)
 {
     const CHost& host = CHost::Get();
     const auto path = host.folder.Write(u"input.kyx", input);
     const auto otherPath = host.folder.Path(u"other.kyx");
     std::filesystem::remove(Vexo::ToUtf8(otherPath));
-    switch (static_cast<TDictionaryExercise>(operation)) {
+    switch (exercise) {
     case TDictionaryExercise::ConvertLegacy:
         return Attempt([&] {
             if (host.engine->IsLegacyUserDictionaryFile(path)) {
@@ -154,8 +199,8 @@ void RunUserDictionary(int operation, TInput input)
     Vexo::GenerateInternalError();
 }
 
-/// Each operation gets the files that it was made for, which mutations turn into the others.
-TSeeds MakeUserDictionaries()
+/// For each exercise, the files that it was made for, which mutations turn into the others.
+std::map<TDictionaryExercise, TSeeds> MakeUserDictionaries()
 {
     const CHost& host = CHost::Get();
     const auto path = host.folder.Path(u"seed.kyx");
@@ -187,12 +232,10 @@ TSeeds MakeUserDictionaries()
         legacy.push_back(TestKit::WriteOldDictionary(format, English, {{0, stems}, {1, stems}}));
     }
 
-    TSeeds seeds;
+    std::map<TDictionaryExercise, TSeeds> seeds;
     const auto add = [&](TDictionaryExercise exercise, std::initializer_list<const TSeeds*> kinds) {
         for (const TSeeds* kind : kinds) {
-            for (const TestKit::TBytes& file : *kind) {
-                seeds.push_back(MakeSeed(exercise, file));
-            }
+            seeds[exercise].insert(seeds[exercise].end(), kind->begin(), kind->end());
         }
     };
     add(TDictionaryExercise::ConvertLegacy, {&legacy});
@@ -206,25 +249,39 @@ TSeeds MakeUserDictionaries()
     return seeds;
 }
 
-/// A dictionary that is large enough for the cache folder, and the files that caching it once leaves there.
-/// It is compiled, and opened without a language model, so that loading it costs little more than reading the
-/// slot, or copying the dictionary to it.
+template<size_t Count>
+TSeeds MakeDictionarySeeds(const TDictionaryExercise (&exercises)[Count])
+{
+    const auto inputs = MakeUserDictionaries();
+    TSeeds seeds;
+    for (size_t operation = 0; operation < Count; ++operation) {
+        for (const TestKit::TBytes& input : inputs.at(exercises[operation])) {
+            seeds.push_back(MakeSeed(operation, input));
+        }
+    }
+    return seeds;
+}
+
+/// A compiled dictionary, and a cache folder that holds it after one load. The cache is told that the
+/// dictionary is too large for memory, though it is small: a load then costs what the folder's own work
+/// costs, and not the reading of a thousand words.
 struct CCachedDictionary {
-    Vexo::CUnicodeString path = CHost::Get().folder.Path(u"large.kyx");
+    Vexo::CUnicodeString path = CHost::Get().folder.Path(u"cached.kyx");
+    TestKit::TBytes bytes;
+    TDigest pathDigest{};
+    TDigest key{};
     CTestFolder firstCache;
 
     CCachedDictionary()
     {
-        constexpr int WordCount = 1001;
-        std::vector<CUserWord> list;
-        for (int i = 0; i < WordCount; ++i) {
-            list.push_back({u"w" + Vexo::UnicodeStr(i)});
-        }
-        CWordListIterator words(list);
+        CWordListIterator words(UserWords);
         CHost::Get().engine->BuildUserDictionary(English, words,
                                                  {TBuildFlag::UserDictionary, TBuildFlag::Compiled}, path,
                                                  nullptr, TConversionOption::AsWritten);
-        Open(firstCache);
+        bytes = ReadFile(path);
+        Vexo::CFile file(path, Vexo::TFileMode::Read);
+        key = GetFileDigest(file);
+        Load(firstCache);
     }
 
     static const CCachedDictionary& Get()
@@ -233,12 +290,12 @@ struct CCachedDictionary {
         return dictionary;
     }
 
-    Vexo::CPtr<ILanguageProcessor> Open(const CTestFolder& cache) const
+    Vexo::CPtr<const CMappedKyx> Load(const CTestFolder& cache) const
     {
-        CHost::Get().engine->SetCacheFolder(cache.Path());
-        auto language = CHost::Get().engine->CreateLanguageProcessor(Ulmar::Languages::None, {}, {}, path);
-        CHost::Get().engine->SetCacheFolder({});
-        return language;
+        Vexo::CFile file(path, Vexo::TFileMode::Read);
+        return CDictionaryCache(cache.Path(), path)
+            .GetDictionary(key, CDictionaryCache::MaxEntriesInMemory + 1,
+                           CBinaryKyxCacheDataProvider(file, key));
     }
 };
 
@@ -249,7 +306,7 @@ void RunCacheIndex(int /*operation*/, TInput input)
     const CTestFolder cache;
     std::filesystem::copy(Vexo::ToUtf8(dictionary.firstCache.Path()), Vexo::ToUtf8(cache.Path()));
     cache.Write(u".index", input);
-    Vexo::Assert(dictionary.Open(cache)->CheckWord(u"w777").status == TWordStatus::Known);
+    Vexo::Assert(std::ranges::equal(dictionary.Load(cache)->Bytes(), dictionary.bytes));
 }
 
 TSeeds MakeCacheIndexes()
@@ -259,10 +316,32 @@ TSeeds MakeCacheIndexes()
 
 } // namespace
 
-const CTarget LanguageFile{"language-file", RunLanguageFile, MakeLanguageFiles, LanguageFileChoiceCount,
-                           /*hasOffsets=*/true};
-const CTarget UserDictionary{"user-dictionary", RunUserDictionary, MakeUserDictionaries,
-                             static_cast<int>(TDictionaryExercise::Count), /*hasOffsets=*/true};
-const CTarget CacheIndex{"cache-index", RunCacheIndex, MakeCacheIndexes, 1, /*hasOffsets=*/true};
+const CTarget LanguageFile{.name = "language-file",
+                           .run = RunLanguageFile,
+                           .makeSeeds = [] { return MakeLanguageFiles(LookupChoices); },
+                           .operationCount = LookupChoices.GetCount(),
+                           .hasOffsets = true};
+const CTarget LanguageFileWhole{.name = "language-file-whole",
+                                .run = RunLanguageFileWhole,
+                                .makeSeeds = [] { return MakeLanguageFiles(WholeLanguageChoices); },
+                                .operationCount = WholeLanguageChoices.GetCount(),
+                                .hasOffsets = true,
+                                .inputKind = "language-file"};
+const CTarget UserDictionary{
+    .name = "user-dictionary",
+    .run = [](int operation, TInput input) { ExerciseDictionary(DictionaryUseExercises[operation], input); },
+    .makeSeeds = [] { return MakeDictionarySeeds(DictionaryUseExercises); },
+    .operationCount = static_cast<int>(std::size(DictionaryUseExercises)),
+    .hasOffsets = true};
+const CTarget DictionaryImport{
+    .name = "dictionary-import",
+    .run = [](int operation,
+              TInput input) { ExerciseDictionary(DictionaryImportExercises[operation], input); },
+    .makeSeeds = [] { return MakeDictionarySeeds(DictionaryImportExercises); },
+    .operationCount = static_cast<int>(std::size(DictionaryImportExercises)),
+    .hasOffsets = true,
+    .inputKind = "user-dictionary"};
+const CTarget CacheIndex{
+    .name = "cache-index", .run = RunCacheIndex, .makeSeeds = MakeCacheIndexes, .hasOffsets = true};
 
 } // namespace Fuzz

@@ -21,6 +21,11 @@ struct CTarget {
     int operationCount = 1;
     /// The input is a file full of offsets, which an insertion or a deletion spoils all at once.
     bool hasOffsets = false;
+    /// Targets that read the same kind of input keep their past findings in one folder, under this name; by
+    /// default the target's own.
+    std::string_view inputKind{};
+
+    std::string_view GetInputKind() const { return inputKind.empty() ? name : inputKind; }
 
     void Run(TInput input) const
     {
@@ -55,13 +60,18 @@ inline TSeeds ForEachOperation(int operationCount, const TSeeds& inputs)
 }
 
 extern const CTarget LanguageFile;
+extern const CTarget LanguageFileWhole;
 extern const CTarget UserDictionary;
+extern const CTarget DictionaryImport;
 extern const CTarget CacheIndex;
 extern const CTarget Texts;
 extern const CTarget Words;
+extern const CTarget Suggestions;
+extern const CTarget Paradigms;
 extern const CTarget Recognition;
 
-inline constexpr const CTarget* Targets[] = {&LanguageFile, &UserDictionary, &CacheIndex,
-                                             &Texts,        &Words,          &Recognition};
+inline constexpr const CTarget* Targets[] = {
+    &LanguageFile, &LanguageFileWhole, &UserDictionary, &DictionaryImport, &CacheIndex, &Texts,
+    &Words,        &Suggestions,       &Paradigms,      &Recognition};
 
 } // namespace Fuzz

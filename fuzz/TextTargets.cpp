@@ -30,26 +30,50 @@ TestKit::TBytes MakeQuestion(size_t language, std::u16string_view text)
         .Bytes();
 }
 
-/// After the exercises of a language processor comes the engine's suggestion from given word forms.
-constexpr int WordsOperationCount = static_cast<int>(TWordExercise::Count) + 1;
+/// A word to put to one of the tiny languages.
+struct CWordQuestion {
+    Vexo::CPtr<ILanguageProcessor> language;
+    std::u16string word;
+    uint32_t flagBits = 0;
+};
 
-void RunWords(int operation, TInput input)
+CWordQuestion ReadWordQuestion(TInput input)
 {
     CInputReader reader(input);
     const auto question = reader.Read<CQuestion>();
-    const std::u16string word = reader.ReadText();
-    const auto language = CHost::Get().Open(question.language);
-    if (operation < static_cast<int>(TWordExercise::Count)) {
-        return ExerciseWord(*language, static_cast<TWordExercise>(operation), word, question.flagBits);
+    return {CHost::Get().Open(question.language), reader.ReadText(), question.flagBits};
+}
+
+void RunWords(int operation, TInput input)
+{
+    const CWordQuestion question = ReadWordQuestion(input);
+    ExerciseWord(*question.language, LookupExercises[operation], question.word, question.flagBits);
+}
+
+/// After the searches of a language processor comes the engine's suggestion from given word forms.
+constexpr int SuggestionsOperationCount = CountOf(SearchExercises) + 1;
+
+void RunSuggestions(int operation, TInput input)
+{
+    const CWordQuestion question = ReadWordQuestion(input);
+    if (operation < CountOf(SearchExercises)) {
+        return ExerciseWord(*question.language, SearchExercises[operation], question.word, question.flagBits);
     }
     Attempt([&] {
         Vexo::CMap<Vexo::CUnicodeString, int> suggestions;
-        CHost::Get().engine->SuggestByWordForms(language->GetLanguage(), word, {word + u"s", u"cat"},
-                                                suggestions);
+        CHost::Get().engine->SuggestByWordForms(question.language->GetLanguage(), question.word,
+                                                {question.word + u"s", u"cat"}, suggestions);
     });
 }
 
-TSeeds MakeWords()
+void RunParadigms(int operation, TInput input)
+{
+    const CWordQuestion question = ReadWordQuestion(input);
+    ExerciseWord(*question.language, PageExercises[operation], question.word, question.flagBits);
+}
+
+/// Each word of each tiny language, for every operation.
+TSeeds MakeWordQuestions(int operationCount)
 {
     TSeeds seeds;
     for (size_t language = 0; language < GetTinyLanguages().size(); ++language) {
@@ -57,7 +81,7 @@ TSeeds MakeWords()
             seeds.push_back(MakeQuestion(language, word));
         }
     }
-    return ForEachOperation(WordsOperationCount, seeds);
+    return ForEachOperation(operationCount, seeds);
 }
 
 TLattices ParseLattices(std::u16string_view text)
@@ -136,7 +160,20 @@ TSeeds MakeTexts()
 
 } // namespace
 
-const CTarget Words{"words", RunWords, MakeWords, WordsOperationCount};
+const CTarget Words{.name = "words",
+                    .run = RunWords,
+                    .makeSeeds = [] { return MakeWordQuestions(CountOf(LookupExercises)); },
+                    .operationCount = CountOf(LookupExercises)};
+const CTarget Suggestions{.name = "suggestions",
+                          .run = RunSuggestions,
+                          .makeSeeds = [] { return MakeWordQuestions(SuggestionsOperationCount); },
+                          .operationCount = SuggestionsOperationCount,
+                          .inputKind = "words"};
+const CTarget Paradigms{.name = "paradigms",
+                        .run = RunParadigms,
+                        .makeSeeds = [] { return MakeWordQuestions(CountOf(PageExercises)); },
+                        .operationCount = CountOf(PageExercises),
+                        .inputKind = "words"};
 const CTarget Recognition{"recognition", RunRecognition, MakeLattices,
                           static_cast<int>(TRecognitionExercise::Count)};
 const CTarget Texts{"texts", RunTexts, MakeTexts};

@@ -13,7 +13,8 @@ trap 'rm -rf "$scratch"' EXIT
 # A word has at most 80 letters, so a longer input only spends time on what the engine refuses at once.
 options_of() {
     case $1 in
-    words | recognition) echo -max_len=512 ;;
+    words | suggestions | paradigms) echo -max_len=192 ;;
+    recognition) echo -max_len=512 ;;
     esac
 }
 

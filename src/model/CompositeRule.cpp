@@ -21,8 +21,12 @@ bool CCompositeRule::IsHead(TCompoundSide side) const
 
 CGrammarChangeList CCompositeRule::GetChanges() const
 {
-    return record.changeListId == NoChangeListId ? CGrammarChangeList()
-                                                 : model->GetCompoundPartData(record.changeListId);
+    if (record.changeListId == NoChangeListId) {
+        return {};
+    }
+    // The id comes from the file, and the one that stands for no list is damage there.
+    model->Check(record.changeListId != CMorphologicalLanguageModel::InvalidChangeListId);
+    return model->GetCompoundPartData(record.changeListId);
 }
 
 TConfidenceMode CCompositeRule::GetConfidenceMode() const

@@ -11,7 +11,6 @@ namespace {
 constexpr std::u16string_view FunctionWordNames[] = {u"Article", u"Conjunction", u"Particle", u"Preposition",
                                                      u"Postposition"};
 
-constexpr uint16_t InvalidChangeListId = 0xFFFF;
 constexpr int InvalidStringId = -1;
 
 std::u16string_view ReadLetters(CByteView bytes)

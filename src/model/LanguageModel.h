@@ -82,7 +82,9 @@ public:
     CCompositeRule GetCompositeRule(int index) const { return {*this, compositeRules[index]}; }
     std::u16string_view GetCompositeRuleName(int index) const { return compositeRuleNames.GetStored(index); }
     std::u16string_view GetLinkingLetters() const { return linkingLetters; }
-    /// The change list at a byte offset; 0xFFFF is an internal error.
+    /// Stands for no change list, where a list must be named.
+    static constexpr uint16_t InvalidChangeListId = 0xFFFF;
+    /// The change list at a byte offset; `InvalidChangeListId` is an internal error.
     CGrammarChangeList GetCompoundPartData(uint16_t offset) const;
 
     // Recognition

@@ -7,7 +7,8 @@ namespace {
 
 class CReplayTest : public testing::TestWithParam<size_t> {};
 
-// A past finding is put to every operation of its target, whichever one found it.
+// A past finding is put to every operation of every target that reads its kind of input, whichever one found
+// it.
 TEST_P(CReplayTest, SeedsAndPastFindingsAreAnsweredOrRefused)
 {
     const CTarget& target = *Targets[GetParam()];
@@ -15,7 +16,7 @@ TEST_P(CReplayTest, SeedsAndPastFindingsAreAnsweredOrRefused)
         EXPECT_NO_THROW(target.Run(seed)) << target.name;
     }
     std::error_code noFindings;
-    const auto folder = std::filesystem::path(REGRESSIONS_FOLDER) / target.name;
+    const auto folder = std::filesystem::path(REGRESSIONS_FOLDER) / target.GetInputKind();
     for (const auto& entry : std::filesystem::directory_iterator(folder, noFindings)) {
         TestKit::TBytes finding = ReadFile(Vexo::FromUtf8(entry.path().native()));
         for (int operation = 0; operation < target.operationCount; ++operation) {
@@ -24,6 +25,16 @@ TEST_P(CReplayTest, SeedsAndPastFindingsAreAnsweredOrRefused)
             }
             EXPECT_NO_THROW(target.Run(finding)) << entry.path() << ", operation " << operation;
         }
+    }
+}
+
+// Else a target that was renamed would leave its findings unreplayed.
+TEST(CReplayTest, EveryFolderOfFindingsBelongsToATarget)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(REGRESSIONS_FOLDER)) {
+        EXPECT_TRUE(std::ranges::any_of(Targets, [&](const CTarget* target) {
+            return target->GetInputKind() == entry.path().filename().native();
+        })) << entry.path();
     }
 }
 
