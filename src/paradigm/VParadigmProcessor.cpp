@@ -65,7 +65,8 @@ int ChooseByLemma(const CMorphologicalLanguageModel& model, const TVParadigmIds&
             return id;
         }
     }
-    Vexo::Assert(defaultId != NoVParadigm);
+    // A language whose pages of one kind all have a condition that the lemma fails is damaged.
+    model.Check(defaultId != NoVParadigm);
     return defaultId;
 }
 
