@@ -30,8 +30,9 @@ bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantF
                                            const CInflexion& inflexion, int position)
 {
     if (const CMorphologicalLanguageModel* const model = FindLanguageModel()) {
-        if (inflexion.IsRare() ||
-            model->GetParadigmModel().GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex)) {
+        // The rule is asked first, so that a stem whose rule its paradigm lacks fails whatever the inflexion.
+        if (model->GetParadigmModel().GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex) ||
+            inflexion.IsRare()) {
             flags |= TVariantFlag::Rare;
         }
     }

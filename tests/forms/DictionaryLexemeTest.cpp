@@ -118,6 +118,21 @@ TEST(DictionaryLexeme, FormsCarryTheFlagsOfStemRuleAndInflexion)
     EXPECT_EQ(odd->GetVariantFlags(0), (TVariantFlags{OutsideAlphabet, LinkingLetter, NotForSuggestions}));
 }
 
+TEST(DictionaryLexeme, AFormOfAStemWhoseRuleItsParadigmLacksRaisesTheModelError)
+{
+    const CToyLanguage toy;
+    CStem stem = toy.Stems(u"cat", u"cat")[0];
+    // "cat" has a single rule, and its vocative at 4 is rare.
+    stem.attributes.ruleIndex = 1;
+    for (const int position : {0, 4}) {
+        CDictionaryForm form(toy.Data(), stem, {.dictionaryKind = TDictionaryKind::Main});
+        EXPECT_CHECK_ERROR(
+            form.AddDictionaryVariant(toy.Value(u"Noun"), {}, toy.Inflexion(stem, position), position),
+            ERR_LC_INVALID_MODEL_FILE)
+            << position;
+    }
+}
+
 TEST(DictionaryLexeme, WeightsMultiplyFrequencyRuleAndInflexion)
 {
     const CToyLanguage toy;
