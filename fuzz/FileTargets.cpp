@@ -268,7 +268,6 @@ TSeeds MakeDictionarySeeds(const TDictionaryExercise (&exercises)[Count])
 struct CCachedDictionary {
     Vexo::CUnicodeString path = CHost::Get().folder.Path(u"cached.kyx");
     TestKit::TBytes bytes;
-    TDigest pathDigest{};
     TDigest key{};
     CTestFolder firstCache;
 
