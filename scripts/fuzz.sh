@@ -10,7 +10,9 @@ shift
 scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A word has at most 80 letters, so a longer input only spends time on what the engine refuses at once.
+# A word has at most 80 letters, so a longer input only spends time on what the engine refuses at once. An
+# input of a word target is a byte for the operation, 8 of the question and 2 a letter: 192 bytes let a word
+# run a little past the limit. The letters of a lattice have separators between them.
 options_of() {
     case $1 in
     words | suggestions | paradigms) echo -max_len=192 ;;
