@@ -103,6 +103,8 @@ std::u16string_view Trimmed(std::u16string_view text);
 
 /// A lone surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
+/// Nothing when the text has a lone surrogate.
+std::optional<std::string> TryToUtf8(std::u16string_view text);
 /// A malformed sequence becomes U+FFFD.
 CUnicodeString FromUtf8(std::string_view bytes);
 /// Nothing when the bytes are not well-formed UTF-8.

@@ -33,7 +33,18 @@ TEST(UnicodeString, Utf8RoundTripsAndDamageIsNoticed)
 {
     EXPECT_EQ(ToUtf8(u"aя한\U0001F600"), "aя한\U0001F600");
     EXPECT_EQ(TryFromUtf8("aя한\U0001F600"), u"aя한\U0001F600");
-    EXPECT_EQ(ToUtf8(CUnicodeString(1, 0xD800)), "\uFFFD");
+    EXPECT_EQ(TryToUtf8(u"aя\U0001F600"), "aя\U0001F600");
+    // Each lone surrogate stands for one letter, wherever it is.
+    for (const auto& [lone, written] :
+         std::initializer_list<std::pair<std::u16string_view, std::string_view>>{
+             {u"\xD800", "\uFFFD"},
+             {u"a\xDC00"
+              u"b",
+              "a\uFFFDb"},
+             {u"\xDC00\xD800", "\uFFFD\uFFFD"}}) {
+        EXPECT_EQ(ToUtf8(lone), written);
+        EXPECT_EQ(TryToUtf8(lone), std::nullopt);
+    }
     for (const char* damaged : {"\xD1", "\xC0\x80", "\xED\xA0\x80", "\xFF"}) {
         EXPECT_EQ(TryFromUtf8(damaged), std::nullopt);
         EXPECT_EQ(FromUtf8(damaged).front(), u'\uFFFD');

@@ -116,8 +116,9 @@ int CFile::Handle() const
 
 std::optional<CFileStatus> CFile::GetStatus(std::u16string_view path)
 {
+    const std::optional<std::string> nativePath = TryToNativePath(path);
     struct stat status = {};
-    if (!IsNativePath(path) || ::stat(ToNativePath(path).c_str(), &status) < 0) {
+    if (!nativePath.has_value() || ::stat(nativePath->c_str(), &status) < 0) {
         return std::nullopt;
     }
     return ToStatus(status);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <unicode/utf16.h>
 #include <unistd.h>
 
 namespace Vexo::SystemCalls {
@@ -42,25 +41,21 @@ TFileCause GetCause(int error, std::u16string_view path)
 
 } // namespace
 
-bool IsNativePath(std::u16string_view path)
+std::optional<std::string> TryToNativePath(std::u16string_view path)
 {
-    for (std::size_t i = 0; i < path.size(); i++) {
-        if (path[i] == u'\0' || U16_IS_TRAIL(path[i])) {
-            return false;
-        }
-        if (U16_IS_LEAD(path[i]) && (++i == path.size() || !U16_IS_TRAIL(path[i]))) {
-            return false;
-        }
+    if (path.find(u'\0') != std::u16string_view::npos) {
+        return std::nullopt;
     }
-    return true;
+    return TryToUtf8(path);
 }
 
 std::string ToNativePath(std::u16string_view path)
 {
-    if (!IsNativePath(path)) {
+    std::optional<std::string> nativePath = TryToNativePath(path);
+    if (!nativePath.has_value()) {
         ThrowFileException(TFileCause::Other, path, EINVAL);
     }
-    return ToUtf8(path);
+    return std::move(*nativePath);
 }
 
 void ThrowSystemError(int error, std::u16string_view path)

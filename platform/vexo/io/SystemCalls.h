@@ -3,6 +3,7 @@
 #include "vexo/UnicodeString.h"
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,8 @@
 
 namespace Vexo::SystemCalls {
 
-/// Whether the system can take the path as it is: without a zero inside, and with every surrogate paired.
-bool IsNativePath(std::u16string_view path);
+/// The path as the system takes it; nothing unless it has no zero inside and every surrogate paired.
+std::optional<std::string> TryToNativePath(std::u16string_view path);
 /// The path as the system takes it. Any other raises, as it would name another file.
 std::string ToNativePath(std::u16string_view path);
 /// Raises the file or memory exception that stands for an `errno` value.

@@ -5,7 +5,6 @@
 #include "vexo/io/FileSystem.h"
 
 #include <algorithm>
-#include <numeric>
 #include <tuple>
 
 namespace Morphology {
@@ -129,11 +128,19 @@ std::vector<int> CDictionaryCacheOnDisk::OrderSlots(const std::vector<CCacheInde
         }
         return {TSlotRank::OtherDictionary, record.buildTime.Ticks()};
     };
-    std::vector<int> numbers(SlotCount);
-    std::iota(numbers.begin(), numbers.end(), 0);
-    std::sort(numbers.begin(), numbers.end(), [&](int left, int right) {
-        return std::pair(getPlace(left), left) < std::pair(getPlace(right), right);
-    });
+    // Each place is worked out once, not at every comparison.
+    std::vector<std::tuple<TSlotRank, int64_t, int>> places;
+    places.reserve(SlotCount);
+    for (int number = 0; number < SlotCount; number++) {
+        const auto [rank, order] = getPlace(number);
+        places.emplace_back(rank, order, number);
+    }
+    std::ranges::sort(places);
+    std::vector<int> numbers;
+    numbers.reserve(SlotCount);
+    for (const auto& place : places) {
+        numbers.push_back(std::get<int>(place));
+    }
     return numbers;
 }
 
