@@ -48,7 +48,12 @@ constexpr int CountOf(const TWordExercise (&)[Count])
     return static_cast<int>(Count);
 }
 
-/// `bits` serve as the flags of every kind, named or not, and choose the links of the paradigm builder.
+/// For `ParadigmPages`, the bits from this one up choose the one page that a word gets: the lowest XML
+/// over HTML, the others which of the lexemes found.
+inline constexpr int PageChoiceShift = 28;
+
+/// `bits` serve as the flags of every kind, named or not, choose the links of the paradigm builder, and
+/// choose the page.
 void ExerciseWord(const Morphology::ILanguageProcessor& language, TWordExercise exercise,
                   std::u16string_view word, uint32_t bits);
 /// For each word, the alternatives of each position.

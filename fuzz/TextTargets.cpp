@@ -22,10 +22,10 @@ struct CQuestion {
 constexpr char16_t PositionSeparator = u'|';
 constexpr char16_t WordSeparator = u'\n';
 
-TestKit::TBytes MakeQuestion(size_t language, std::u16string_view text)
+TestKit::TBytes MakeQuestion(size_t language, std::u16string_view text, uint32_t flagBits = 0)
 {
     return TestKit::CByteWriter()
-        .Append<CQuestion>({.language = static_cast<uint16_t>(language)})
+        .Append<CQuestion>({.flagBits = flagBits, .language = static_cast<uint16_t>(language)})
         .AppendText(text)
         .Bytes();
 }
@@ -72,13 +72,15 @@ void RunParadigms(int operation, TInput input)
     ExerciseWord(*question.language, PageExercises[operation], question.word, question.flagBits);
 }
 
-/// Each word of each tiny language, for every operation.
-TSeeds MakeWordQuestions(int operationCount)
+/// Each word of each tiny language, with each of `flagBits`, for every operation.
+TSeeds MakeWordQuestions(int operationCount, std::initializer_list<uint32_t> flagBits = {0})
 {
     TSeeds seeds;
     for (size_t language = 0; language < GetTinyLanguages().size(); ++language) {
         for (const std::u16string_view word : GetTinyLanguages()[language].words) {
-            seeds.push_back(MakeQuestion(language, word));
+            for (const uint32_t bits : flagBits) {
+                seeds.push_back(MakeQuestion(language, word, bits));
+            }
         }
     }
     return ForEachOperation(operationCount, seeds);
@@ -171,7 +173,11 @@ const CTarget Suggestions{.name = "suggestions",
                           .inputKind = "words"};
 const CTarget Paradigms{.name = "paradigms",
                         .run = RunParadigms,
-                        .makeSeeds = [] { return MakeWordQuestions(CountOf(PageExercises)); },
+                        .makeSeeds =
+                            [] {
+                                // An HTML page and an XML one.
+                                return MakeWordQuestions(CountOf(PageExercises), {0, 1u << PageChoiceShift});
+                            },
                         .operationCount = CountOf(PageExercises),
                         .inputKind = "words"};
 const CTarget Recognition{"recognition", RunRecognition, MakeLattices,

@@ -129,19 +129,27 @@ void ExerciseOldSuggestions(const ILanguageProcessor& language, std::u16string_v
     });
 }
 
-void ExerciseParadigmPages(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags)
+/// One page a word, since a page costs as much as all the rest: the fuzzer finds the other choices by itself.
+void ExerciseParadigmPages(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
 {
+    const auto flags = TAnalysisFlags::FromBits(bits);
+    const uint32_t choice = bits >> PageChoiceShift;
     Attempt([&] {
         TLexemeArray lexemes;
         language.Lemmatize(word, flags, lexemes);
         TLexemeArray guesses;
         language.PseudoLemmatize(word, flags, guesses);
-        for (const auto& found : {FirstFew(lexemes), FirstFew(guesses)}) {
-            for (const auto& lexeme : found) {
-                lexeme->GetParadigmHtml();
-                lexeme->GetParadigmXml();
+        std::vector<const ILexeme*> found;
+        for (const auto& lexemes : {FirstFew(lexemes), FirstFew(guesses)}) {
+            for (const auto& lexeme : lexemes) {
+                found.push_back(lexeme.Get());
             }
         }
+        if (found.empty()) {
+            return;
+        }
+        const ILexeme& lexeme = *found[(choice >> 1) % found.size()];
+        (choice & 1) == 0 ? lexeme.GetParadigmHtml() : lexeme.GetParadigmXml();
     });
 }
 
@@ -229,7 +237,7 @@ void ExerciseWord(const ILanguageProcessor& language, TWordExercise exercise, st
     case TWordExercise::ParadigmBuilder:
         return ExerciseParadigmBuilder(language, word, bits);
     case TWordExercise::ParadigmPages:
-        return ExerciseParadigmPages(language, word, flags);
+        return ExerciseParadigmPages(language, word, bits);
     case TWordExercise::Count:
         break;
     }
