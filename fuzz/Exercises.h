@@ -69,7 +69,7 @@ void ExerciseRecognition(std::span<const Vexo::CPtr<Morphology::ILanguageProcess
                          TRecognitionExercise exercise, const TLattices& words, uint32_t bits);
 
 /// The operations that take no word.
-enum class TLanguageExercise { Grammar, Lexemes, AllForms, Trigrams, Count };
+enum class TLanguageExercise { Grammar, Lexemes, AllForms, FastTrigrams, FullTrigrams, Count };
 void ExerciseWholeLanguage(const Morphology::ILanguageProcessor& language, TLanguageExercise exercise);
 
 /// A position for each letter.

@@ -253,9 +253,9 @@ void ExerciseWholeLanguage(const ILanguageProcessor& language, TLanguageExercise
         {
             Attempt([&] {
                 InspectLexeme(*lexeme, {});
+                // A page of each kind, in turns, since a page costs as much as all the rest.
                 if (++lexemeCount <= MaxInspected) {
-                    lexeme->GetParadigmHtml();
-                    lexeme->GetParadigmXml();
+                    lexemeCount % 2 == 1 ? lexeme->GetParadigmHtml() : lexeme->GetParadigmXml();
                 }
             });
             return true;
@@ -280,8 +280,9 @@ void ExerciseWholeLanguage(const ILanguageProcessor& language, TLanguageExercise
             language.ExportAllForms(CHost::Get().folder.Path(u"forms.txt"), TAllFormsMode::FormsWithGrammar,
                                     {0});
         });
-    case TLanguageExercise::Trigrams:
-        Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Fast); });
+    case TLanguageExercise::FastTrigrams:
+        return Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Fast); });
+    case TLanguageExercise::FullTrigrams:
         return Attempt([&] { language.GenerateTrigrams(sink, TTrigramGeneration::Full); });
     case TLanguageExercise::Count:
         break;

@@ -4,6 +4,8 @@
 #include "dictionary/building/IndexTreeBuilder.h"
 #include "userdict/KyxFormat.h"
 
+#include <algorithm>
+
 namespace Morphology {
 
 namespace {
@@ -21,11 +23,13 @@ CKyzFileRange WriteSection(Vexo::CArchive& archive, TWrite write)
 /// Reads back what has been written, so that the digest is of the bytes as they lie in the file.
 void WriteFileDigest(Vexo::CBaseFile& target, CKyxHeaderRecord& header)
 {
-    constexpr int BlockSize = 64 * 1024;
+    constexpr int64_t BlockSize = 64 * 1024;
     CKyxFileDigest digest(header);
-    std::vector<std::byte> block(BlockSize);
+    // A small file needs no large block, which would cost more to clear than to read.
+    std::vector<std::byte> block(
+        static_cast<size_t>(std::clamp<int64_t>(target.GetLength() - KyxFormat::HeaderSize, 1, BlockSize)));
     target.Seek(KyxFormat::HeaderSize, Vexo::TSeekOrigin::Begin);
-    while (const int size = target.Read(block.data(), BlockSize)) {
+    while (const int size = target.Read(block.data(), static_cast<int>(block.size()))) {
         digest.Add(std::span(block).first(size));
     }
     header.fileDigest = digest.Finish();

@@ -125,9 +125,10 @@ public:
     int FindNextElement(int position) const
     {
         const unsigned start = static_cast<unsigned>(position) + 1;
+        const auto words = Bits();
         uint32_t mask = ~(BitOf(start) - 1);
-        for (unsigned i = WordOf(start); i < Bits().size(); i++) {
-            if (const uint32_t word = Bits()[i] & mask; word != 0) {
+        for (unsigned i = WordOf(start); i < words.size(); i++) {
+            if (const uint32_t word = words[i] & mask; word != 0) {
                 return static_cast<int>(i) * BitsPerWord + std::countr_zero(word);
             }
             mask = ~uint32_t{0};

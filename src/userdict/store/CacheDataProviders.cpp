@@ -4,6 +4,8 @@
 #include "userdict/KyxFileBuilder.h"
 #include "userdict/StoredStems.h"
 
+#include <algorithm>
+
 namespace Morphology {
 
 namespace {
@@ -12,10 +14,11 @@ namespace {
 template<class TAction>
 void ForEachBlock(Vexo::CBaseFile& file, TAction action)
 {
-    constexpr int BlockSize = 64 * 1024;
-    std::vector<std::byte> block(BlockSize);
+    constexpr int64_t BlockSize = 64 * 1024;
+    // A small file needs no large block, which would cost more to clear than to read.
+    std::vector<std::byte> block(static_cast<size_t>(std::clamp<int64_t>(file.GetLength(), 1, BlockSize)));
     file.SeekToBegin();
-    while (const int size = file.Read(block.data(), BlockSize)) {
+    while (const int size = file.Read(block.data(), static_cast<int>(block.size()))) {
         action(block.data(), size);
     }
 }

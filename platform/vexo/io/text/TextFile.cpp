@@ -45,11 +45,14 @@ CTextFile::CTextFile(std::u16string_view path, TTextFileMode mode, int codePage)
         if (::fstat(file.Handle(), &status) < 0 || !S_ISREG(status.st_mode)) {
             ThrowFileException(TFileCause::AccessDenied, path);
         }
-        std::string start(BlockSize, '\0');
-        start.resize(file.Read(start.data(), BlockSize));
+        // A short file is read whole at once, without clearing a block that it would not fill.
+        const int firstBlockSize =
+            static_cast<int>(std::min<int64_t>(BlockSize, int64_t{status.st_size} + 1));
+        std::string start(firstBlockSize, '\0');
+        start.resize(file.Read(start.data(), firstBlockSize));
         std::string_view bytes = start;
         decoder.emplace(TakeByteOrderMark(bytes).value_or(codePage));
-        isAtEnd = start.size() < BlockSize;
+        isAtEnd = std::ssize(start) < firstBlockSize;
         decoded = decoder->DecodePiece(bytes, isAtEnd);
         return;
     }
