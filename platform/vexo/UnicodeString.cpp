@@ -183,36 +183,29 @@ std::u16string_view Trimmed(std::u16string_view text)
 
 namespace {
 
-/// Converts by calls into ICU, since a loop over the letters here made the conversion of paths the dearest
+/// Converts in one call into ICU, since a loop over the letters here made the conversion of paths the dearest
 /// part of opening a file in a sanitized build. `substitute` stands for each lone surrogate; without it, a
 /// lone surrogate is a failure.
 std::optional<std::string> ConvertToUtf8(std::u16string_view text, std::optional<char16_t> substitute)
 {
-    // ICU counts in 32 bits; a unit of UTF-16 takes at most three bytes, a pair of them four.
+    // A unit of UTF-16 takes at most three bytes, a pair of them four. ICU counts in 32 bits, which no path
+    // or message comes near.
     constexpr std::size_t MaxBytesPerUnit = 3;
-    constexpr std::size_t MaxPiece = (std::size_t{1} << 28);
-    std::string bytes;
-    while (!text.empty()) {
-        std::size_t piece = std::min(text.size(), MaxPiece);
-        // A pair stays whole.
-        if (piece < text.size() && U16_IS_LEAD(text[piece - 1])) {
-            piece--;
-        }
-        const std::size_t start = bytes.size();
-        bytes.resize(start + piece * MaxBytesPerUnit);
-        int32_t length = 0;
-        int32_t substitutions = 0;
-        UErrorCode status = U_ZERO_ERROR;
-        u_strToUTF8WithSub(bytes.data() + start, static_cast<int32_t>(piece * MaxBytesPerUnit), &length,
-                           text.data(), static_cast<int32_t>(piece),
-                           substitute.has_value() ? *substitute : U_SENTINEL, &substitutions, &status);
-        if (status == U_INVALID_CHAR_FOUND && !substitute.has_value()) {
-            return std::nullopt;
-        }
-        Assert(U_SUCCESS(status));
-        bytes.resize(start + length);
-        text.remove_prefix(piece);
+    if (text.size() > INT32_MAX / MaxBytesPerUnit) {
+        ThrowMemoryException();
     }
+    std::string bytes(text.size() * MaxBytesPerUnit, '\0');
+    int32_t length = 0;
+    int32_t substitutions = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(bytes.data(), static_cast<int32_t>(bytes.size()), &length, text.data(),
+                       static_cast<int32_t>(text.size()), substitute.has_value() ? *substitute : U_SENTINEL,
+                       &substitutions, &status);
+    if (status == U_INVALID_CHAR_FOUND && !substitute.has_value()) {
+        return std::nullopt;
+    }
+    Assert(U_SUCCESS(status));
+    bytes.resize(length);
     return bytes;
 }
 
