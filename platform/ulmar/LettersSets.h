@@ -4,6 +4,7 @@
 
 #include "vexo/UnicodeSet.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Ulmar::LettersSets {
@@ -41,7 +42,8 @@ constexpr bool IsArabicVowel(char16_t letter)
 constexpr bool IsDash(char16_t letter)
 {
     // Latin, Greek and Cyrillic letters all lie between the first dash and the second.
-    return letter < DashLetters[1] ? letter == DashLetters[0] : DashLetters.find(letter) != DashLetters.npos;
+    return letter < DashLetters[1] ? letter == DashLetters[0]
+                                   : std::ranges::binary_search(DashLetters, letter);
 }
 
 } // namespace Ulmar::LettersSets
