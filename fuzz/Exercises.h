@@ -24,7 +24,11 @@ enum class TWordExercise {
     OldSuggestions,
     Stems,
     ParadigmBuilder,
-    ParadigmPages,
+    /// One page, which the bits choose.
+    ParadigmPage,
+    /// Both pages of each of the first few lexemes and guesses: for a language file, whose bytes choose no
+    /// flags.
+    EveryParadigmPage,
     Count
 };
 
@@ -40,7 +44,7 @@ inline constexpr TWordExercise LookupExercises[] = {
 inline constexpr TWordExercise SearchExercises[] = {TWordExercise::Suggestions,
                                                     TWordExercise::OldSuggestions};
 inline constexpr TWordExercise PageExercises[] = {TWordExercise::ParadigmBuilder,
-                                                  TWordExercise::ParadigmPages};
+                                                  TWordExercise::ParadigmPage};
 
 template<size_t Count>
 constexpr int CountOf(const TWordExercise (&)[Count])
@@ -48,7 +52,7 @@ constexpr int CountOf(const TWordExercise (&)[Count])
     return static_cast<int>(Count);
 }
 
-/// For `ParadigmPages`, the bits from this one up choose the one page that a word gets: the lowest XML
+/// For `ParadigmPage`, the bits from this one up choose the one page that a word gets: the lowest XML
 /// over HTML, the others which of the lexemes found.
 inline constexpr int PageChoiceShift = 28;
 

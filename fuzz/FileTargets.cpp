@@ -42,7 +42,7 @@ struct CLanguageFileChoices {
 
 constexpr TWordExercise WholeLanguageWordExercises[] = {
     TWordExercise::Suggestions, TWordExercise::OldSuggestions, TWordExercise::ParadigmBuilder,
-    TWordExercise::ParadigmPages};
+    TWordExercise::EveryParadigmPage};
 constexpr CLanguageFileChoices LookupChoices{LookupExercises, static_cast<int>(TRecognitionExercise::Count)};
 constexpr CLanguageFileChoices WholeLanguageChoices{WholeLanguageWordExercises,
                                                     static_cast<int>(TLanguageExercise::Count)};

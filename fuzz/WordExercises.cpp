@@ -129,27 +129,52 @@ void ExerciseOldSuggestions(const ILanguageProcessor& language, std::u16string_v
     });
 }
 
-/// One page a word, since a page costs as much as all the rest: the fuzzer finds the other choices by itself.
-void ExerciseParadigmPages(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
+/// The first few lexemes and guesses of the word.
+template<class TAction>
+void ForEachLexemeFound(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags,
+                        TAction action)
 {
-    const auto flags = TAnalysisFlags::FromBits(bits);
-    const uint32_t choice = bits >> PageChoiceShift;
     Attempt([&] {
         TLexemeArray lexemes;
         language.Lemmatize(word, flags, lexemes);
         TLexemeArray guesses;
         language.PseudoLemmatize(word, flags, guesses);
         std::vector<const ILexeme*> found;
-        for (const auto& lexemes : {FirstFew(lexemes), FirstFew(guesses)}) {
-            for (const auto& lexeme : lexemes) {
+        for (const auto& kind : {FirstFew(lexemes), FirstFew(guesses)}) {
+            for (const auto& lexeme : kind) {
                 found.push_back(lexeme.Get());
             }
         }
-        if (found.empty()) {
-            return;
+        action(std::span<const ILexeme* const>(found));
+    });
+}
+
+/// One page a word, since a page costs as much as all the rest: the fuzzer finds the other choices by itself.
+void ExerciseParadigmPage(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
+{
+    const uint32_t choice = bits >> PageChoiceShift;
+    ForEachLexemeFound(language, word, TAnalysisFlags::FromBits(bits),
+                       [&](std::span<const ILexeme* const> found) {
+                           if (found.empty()) {
+                               return;
+                           }
+                           const ILexeme& lexeme = *found[(choice >> 1) % found.size()];
+                           if ((choice & 1) == 0) {
+                               lexeme.GetParadigmHtml();
+                           } else {
+                               lexeme.GetParadigmXml();
+                           }
+                       });
+}
+
+void ExerciseEveryParadigmPage(const ILanguageProcessor& language, std::u16string_view word,
+                               TAnalysisFlags flags)
+{
+    ForEachLexemeFound(language, word, flags, [](std::span<const ILexeme* const> found) {
+        for (const ILexeme* const lexeme : found) {
+            lexeme->GetParadigmHtml();
+            lexeme->GetParadigmXml();
         }
-        const ILexeme& lexeme = *found[(choice >> 1) % found.size()];
-        (choice & 1) == 0 ? lexeme.GetParadigmHtml() : lexeme.GetParadigmXml();
     });
 }
 
@@ -236,8 +261,10 @@ void ExerciseWord(const ILanguageProcessor& language, TWordExercise exercise, st
         });
     case TWordExercise::ParadigmBuilder:
         return ExerciseParadigmBuilder(language, word, bits);
-    case TWordExercise::ParadigmPages:
-        return ExerciseParadigmPages(language, word, bits);
+    case TWordExercise::ParadigmPage:
+        return ExerciseParadigmPage(language, word, bits);
+    case TWordExercise::EveryParadigmPage:
+        return ExerciseEveryParadigmPage(language, word, flags);
     case TWordExercise::Count:
         break;
     }
@@ -253,9 +280,9 @@ void ExerciseWholeLanguage(const ILanguageProcessor& language, TLanguageExercise
         {
             Attempt([&] {
                 InspectLexeme(*lexeme, {});
-                // A page of each kind, in turns, since a page costs as much as all the rest.
                 if (++lexemeCount <= MaxInspected) {
-                    lexemeCount % 2 == 1 ? lexeme->GetParadigmHtml() : lexeme->GetParadigmXml();
+                    lexeme->GetParadigmHtml();
+                    lexeme->GetParadigmXml();
                 }
             });
             return true;

@@ -34,14 +34,18 @@ TEST(UnicodeString, Utf8RoundTripsAndDamageIsNoticed)
     EXPECT_EQ(ToUtf8(u"aя한\U0001F600"), "aя한\U0001F600");
     EXPECT_EQ(TryFromUtf8("aя한\U0001F600"), u"aя한\U0001F600");
     EXPECT_EQ(TryToUtf8(u"aя\U0001F600"), "aя\U0001F600");
+    EXPECT_EQ(TryToUtf8(u""), "");
     // Each lone surrogate stands for one letter, wherever it is.
-    for (const auto& [lone, written] :
-         std::initializer_list<std::pair<std::u16string_view, std::string_view>>{
-             {u"\xD800", "\uFFFD"},
-             {u"a\xDC00"
-              u"b",
-              "a\uFFFDb"},
-             {u"\xDC00\xD800", "\uFFFD\uFFFD"}}) {
+    constexpr char16_t Lead = 0xD800;
+    constexpr char16_t Trail = 0xDC00;
+    const std::pair<std::u16string, std::string_view> lones[] = {
+        {{Lead}, "\uFFFD"},
+        {{Lead, u'a'}, "\uFFFDa"},
+        {{u'a', Lead}, "a\uFFFD"},
+        {{u'a', Trail, u'b'}, "a\uFFFDb"},
+        {{Trail, Lead}, "\uFFFD\uFFFD"},
+    };
+    for (const auto& [lone, written] : lones) {
         EXPECT_EQ(ToUtf8(lone), written);
         EXPECT_EQ(TryToUtf8(lone), std::nullopt);
     }

@@ -21,6 +21,11 @@ constexpr CByteOrderMark ByteOrderMarks[] = {
 };
 
 constexpr int BlockSize = 64 * 1024;
+/// The first block holds at least a whole mark, even of a file that says it is shorter than it is.
+constexpr int MinFirstBlockSize = 3;
+static_assert(std::ranges::all_of(ByteOrderMarks, [](const CByteOrderMark& mark) {
+    return std::ssize(mark.bytes) <= MinFirstBlockSize;
+}));
 
 /// The code page of the mark at the start of the bytes, which it removes.
 std::optional<int> TakeByteOrderMark(std::string_view& bytes)
@@ -47,7 +52,7 @@ CTextFile::CTextFile(std::u16string_view path, TTextFileMode mode, int codePage)
         }
         // A short file is read whole at once, without clearing a block that it would not fill.
         const int firstBlockSize =
-            static_cast<int>(std::min<int64_t>(BlockSize, int64_t{status.st_size} + 1));
+            static_cast<int>(std::clamp<int64_t>(int64_t{status.st_size} + 1, MinFirstBlockSize, BlockSize));
         std::string start(firstBlockSize, '\0');
         start.resize(file.Read(start.data(), firstBlockSize));
         std::string_view bytes = start;
