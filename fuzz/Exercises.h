@@ -26,9 +26,6 @@ enum class TWordExercise {
     ParadigmBuilder,
     /// One page, which the bits choose.
     ParadigmPage,
-    /// Both pages of each of the first few lexemes and guesses: for a language file, whose bytes choose no
-    /// flags.
-    EveryParadigmPage,
     Count
 };
 

@@ -42,7 +42,7 @@ struct CLanguageFileChoices {
 
 constexpr TWordExercise WholeLanguageWordExercises[] = {
     TWordExercise::Suggestions, TWordExercise::OldSuggestions, TWordExercise::ParadigmBuilder,
-    TWordExercise::EveryParadigmPage};
+    TWordExercise::ParadigmPage};
 constexpr CLanguageFileChoices LookupChoices{LookupExercises, static_cast<int>(TRecognitionExercise::Count)};
 constexpr CLanguageFileChoices WholeLanguageChoices{WholeLanguageWordExercises,
                                                     static_cast<int>(TLanguageExercise::Count)};
@@ -76,8 +76,12 @@ bool ExerciseWordOfChoice(const ILanguageProcessor& language, const CLanguageFil
     const TAnalysisFlags flags{TAnalysisFlag::ExpandCompoundLetters, TAnalysisFlag::RankGuesses};
     const auto words = GetWordsOf(language);
     const int exerciseCount = static_cast<int>(choices.wordExercises.size());
-    ExerciseWord(language, choices.wordExercises[choice % exerciseCount],
-                 words[choice / exerciseCount % words.size()], flags.Bits());
+    const TWordExercise exercise = choices.wordExercises[choice % exerciseCount];
+    const int wordChoice = choice / exerciseCount;
+    // The bytes of a file choose no flags, so the choice of a word chooses its page too.
+    const uint32_t pageBits =
+        exercise == TWordExercise::ParadigmPage ? static_cast<uint32_t>(wordChoice) << PageChoiceShift : 0;
+    ExerciseWord(language, exercise, words[wordChoice % words.size()], flags.Bits() | pageBits);
     return true;
 }
 

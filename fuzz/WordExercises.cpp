@@ -129,11 +129,11 @@ void ExerciseOldSuggestions(const ILanguageProcessor& language, std::u16string_v
     });
 }
 
-/// The first few lexemes and guesses of the word.
-template<class TAction>
-void ForEachLexemeFound(const ILanguageProcessor& language, std::u16string_view word, TAnalysisFlags flags,
-                        TAction action)
+/// One page a word, since a page costs as much as all the rest: the fuzzer finds the other choices by itself.
+void ExerciseParadigmPage(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
 {
+    const auto flags = TAnalysisFlags::FromBits(bits);
+    const uint32_t choice = bits >> PageChoiceShift;
     Attempt([&] {
         TLexemeArray lexemes;
         language.Lemmatize(word, flags, lexemes);
@@ -145,35 +145,14 @@ void ForEachLexemeFound(const ILanguageProcessor& language, std::u16string_view 
                 found.push_back(lexeme.Get());
             }
         }
-        action(std::span<const ILexeme* const>(found));
-    });
-}
-
-/// One page a word, since a page costs as much as all the rest: the fuzzer finds the other choices by itself.
-void ExerciseParadigmPage(const ILanguageProcessor& language, std::u16string_view word, uint32_t bits)
-{
-    const uint32_t choice = bits >> PageChoiceShift;
-    ForEachLexemeFound(language, word, TAnalysisFlags::FromBits(bits),
-                       [&](std::span<const ILexeme* const> found) {
-                           if (found.empty()) {
-                               return;
-                           }
-                           const ILexeme& lexeme = *found[(choice >> 1) % found.size()];
-                           if ((choice & 1) == 0) {
-                               lexeme.GetParadigmHtml();
-                           } else {
-                               lexeme.GetParadigmXml();
-                           }
-                       });
-}
-
-void ExerciseEveryParadigmPage(const ILanguageProcessor& language, std::u16string_view word,
-                               TAnalysisFlags flags)
-{
-    ForEachLexemeFound(language, word, flags, [](std::span<const ILexeme* const> found) {
-        for (const ILexeme* const lexeme : found) {
-            lexeme->GetParadigmHtml();
-            lexeme->GetParadigmXml();
+        if (found.empty()) {
+            return;
+        }
+        const ILexeme& lexeme = *found[(choice >> 1) % found.size()];
+        if ((choice & 1) == 0) {
+            lexeme.GetParadigmHtml();
+        } else {
+            lexeme.GetParadigmXml();
         }
     });
 }
@@ -263,8 +242,6 @@ void ExerciseWord(const ILanguageProcessor& language, TWordExercise exercise, st
         return ExerciseParadigmBuilder(language, word, bits);
     case TWordExercise::ParadigmPage:
         return ExerciseParadigmPage(language, word, bits);
-    case TWordExercise::EveryParadigmPage:
-        return ExerciseEveryParadigmPage(language, word, flags);
     case TWordExercise::Count:
         break;
     }
@@ -280,9 +257,21 @@ void ExerciseWholeLanguage(const ILanguageProcessor& language, TLanguageExercise
         {
             Attempt([&] {
                 InspectLexeme(*lexeme, {});
-                if (++lexemeCount <= MaxInspected) {
+                // Both pages of the first lexeme, and one of each of the next two, since a page costs as much
+                // as all the rest.
+                switch (++lexemeCount) {
+                case 1:
                     lexeme->GetParadigmHtml();
                     lexeme->GetParadigmXml();
+                    break;
+                case 2:
+                    lexeme->GetParadigmHtml();
+                    break;
+                case 3:
+                    lexeme->GetParadigmXml();
+                    break;
+                default:
+                    break;
                 }
             });
             return true;
