@@ -55,7 +55,8 @@ void CTemplatePrefixAnalyser::MatchAffixes(int templateIndex)
         }
     }
     const CGTemplatesList middleLetters(model, wordTemplate.middleListId);
-    Vexo::Assert(middleLetters.Size() == 1);
+    // A damaged file may have another number of strings there.
+    model.Check(middleLetters.Size() == 1);
     const CGTemplatesList suffixes(model, wordTemplate.suffixListId);
 
     int longest = 0;
