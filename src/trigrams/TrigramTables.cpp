@@ -63,11 +63,8 @@ void CTrigramTables::Add(TTrigramTable table, const CTrigramRecord& trigram)
     if (!alphabet.ContainsAll(trigram)) {
         return;
     }
-    Vexo::CDynamicBitSet<1>& bits = tables[static_cast<int>(table)];
-    if (bits.Size() < alphabet.GetTrigramCount()) {
-        bits.ResetRange(0, alphabet.GetTrigramCount());
-    }
-    bits.Set(alphabet.GetNumber(trigram.first, trigram.second, trigram.third));
+    // The set grows only as far as its largest trigram, so that a sparse table is walked no further.
+    tables[static_cast<int>(table)].Set(alphabet.GetNumber(trigram.first, trigram.second, trigram.third));
 }
 
 } // namespace Morphology
