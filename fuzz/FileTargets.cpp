@@ -79,6 +79,8 @@ bool ExerciseWordOfChoice(const ILanguageProcessor& language, const CLanguageFil
     const TWordExercise exercise = choices.wordExercises[choice % exerciseCount];
     const int wordChoice = choice / exerciseCount;
     // The bytes of a file choose no flags, so the choice of a word chooses its page too.
+    static_assert(MaxTinyWordCount <= (uint64_t{1} << (32 - PageChoiceShift)),
+                  "a word's choice fits the bits");
     const uint32_t pageBits =
         exercise == TWordExercise::ParadigmPage ? static_cast<uint32_t>(wordChoice) << PageChoiceShift : 0;
     ExerciseWord(language, exercise, words[wordChoice % words.size()], flags.Bits() | pageBits);

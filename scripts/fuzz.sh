@@ -23,9 +23,9 @@ options_of() {
 fuzz() {
     local folder=build/libfuzzer/$1 verdict=clean
     mkdir -p "$folder/corpus"
-    # shellcheck disable=SC2046
     # A custom mutator turns off the fuzzer's habit of trying short inputs first and longer ones later; the
     # targets whose inputs are words gain from it as any target does, and it costs the others nothing.
+    # shellcheck disable=SC2046
     TMPDIR=$scratch FUZZ_TARGET=$1 FUZZ_SEEDS=$folder/corpus build/libfuzzer/bin/fuzzer "$folder/corpus" \
         -max_total_time="$seconds" -timeout=20 -malloc_limit_mb=512 -len_control=100 -print_final_stats=1 \
         -artifact_prefix="$folder/" $(options_of "$1") >"$folder/log" 2>&1 || verdict="FAILED, see $folder/log"
