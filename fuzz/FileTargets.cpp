@@ -170,8 +170,11 @@ constexpr TDictionaryExercise DictionaryImportExercises[] = {TDictionaryExercise
 void ExerciseDictionary(TDictionaryExercise exercise, TInput input)
 {
     const CHost& host = CHost::Get();
+    // What an exercise writes goes to a folder of its own, as a user's folder holds little else: each update
+    // looks there for what killed writers left behind.
+    static const CTestFolder outputs;
     const auto path = host.folder.Write(u"input.kyx", input);
-    const auto otherPath = host.folder.Path(u"other.kyx");
+    const auto otherPath = outputs.Path(u"other.kyx");
     std::filesystem::remove(Vexo::ToUtf8(otherPath));
     switch (exercise) {
     case TDictionaryExercise::ConvertLegacy:
