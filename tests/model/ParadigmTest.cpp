@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 using namespace Morphology;
 using namespace TestKit;
 using testing::ElementsAre;
@@ -174,4 +178,42 @@ TEST(Paradigm, KoreanLemmasStayInJamoButMustMakeWholeSyllables)
     Vexo::CArray<CStem> stems;
     ASSERT_TRUE(LastParadigm(model).GenerateForms(u"가다", {}, nullptr, stems));
     EXPECT_EQ(stems[0].text, u"\u1100\u1161");
+}
+
+TEST(Paradigm, AnInflexionSetTakesTheEndingsOfItsInflexionsAndNoOthers)
+{
+    // Sets of one to a hundred endings out of four hundred, so that some are told apart in one word of bits
+    // and others in many.
+    std::mt19937 random(7);
+    std::vector<std::u16string> pool;
+    for (int number = 0; number < 400; number++) {
+        pool.push_back(u"e" + Vexo::FromUtf8(std::to_string(number)));
+    }
+    CModelWriter writer = Nouns();
+    for (int paradigm = 0; paradigm < 40; paradigm++) {
+        std::ranges::shuffle(pool, random);
+        CRuleSpec rule{.value = u"Singular"};
+        for (int count = 1 + static_cast<int>(random() % 100); count > 0; count--) {
+            rule.inflexions.push_back({.ending = pool[count]});
+        }
+        writer.AddParadigm(
+            {.name = u"p" + Vexo::FromUtf8(std::to_string(paradigm)), .value = u"Noun", .rules = {rule}});
+    }
+    const CBuiltModel model(writer);
+    const CGParadigmModel& paradigms = model->GetParadigmModel();
+    ASSERT_GE(paradigms.GetInflexionSetCount(), 40);
+
+    int asked = 0;
+    for (int setId = 0; setId < paradigms.GetInflexionSetCount(); setId++) {
+        const CStemInflexions inflexions = paradigms.GetStemInflexions(setId);
+        std::set<int> endings;
+        for (int position = 0; position < inflexions.Size(); position++) {
+            endings.insert(inflexions.GetEndingId(position));
+        }
+        for (int endingId = 0; endingId <= paradigms.GetEndingCount(); endingId++, asked++) {
+            ASSERT_EQ(model->HasInflexion(setId, endingId), endings.contains(endingId))
+                << setId << ' ' << endingId;
+        }
+    }
+    EXPECT_GT(asked, 40 * 400);
 }

@@ -25,6 +25,7 @@ void CGParadigmModel::Attach(const CModelHeader& header)
     inflexionWeights = CRecordTable32(header.GetTable(TModelTable::InflexionWeights));
     inflexionSets = CRecordTable32(header.GetTable(TModelTable::InflexionSets));
     endingKeyLists = CRecordTable32(header.GetTable(TModelTable::EndingKeyLists));
+    endingFilter.Build(inflexionSets, endingKeyLists);
     pseudoFormLists = CRecordTable32(header.GetTable(TModelTable::PseudoFormLists));
     pseudoFormListIds = ReadArray<uint16_t>(header.GetTable(TModelTable::PseudoFormListIds));
     markedPseudoFormListIds = ReadArray<uint16_t>(header.GetTable(TModelTable::MarkedPseudoFormListIds));
@@ -78,6 +79,9 @@ bool CGParadigmModel::HasInflexion(int inflexionSetId, int endingId) const
         return false;
     }
     CheckInflexionSetId(inflexionSetId);
+    if (!endingFilter.MayHold(inflexionSetId, endingId)) {
+        return false;
+    }
     const auto keyListId =
         inflexionSets[inflexionSetId].Read<uint16_t>(offsetof(CInflexionSetRecord, keyListId));
     const auto keys = ReadArray<CEndingKeyRecord>(endingKeyLists[keyListId]);

@@ -3,6 +3,7 @@
 #include "grammar/GrammarValue.h"
 #include "model/ModelHeader.h"
 #include "model/guessing/PseudoForms.h"
+#include "model/paradigms/EndingFilter.h"
 #include "model/paradigms/ParadigmRecords.h"
 
 namespace Morphology {
@@ -103,6 +104,7 @@ private:
     CRecordTable32 inflexionWeights;
     CRecordTable32 inflexionSets;
     CRecordTable32 endingKeyLists;
+    CEndingFilter endingFilter;
     CRecordTable32 pseudoFormLists;
     CTableView<uint16_t> pseudoFormListIds;
     CTableView<uint16_t> markedPseudoFormListIds;
