@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
 using namespace Morphology;
 using namespace TestKit;
 using testing::ElementsAre;
@@ -180,6 +182,57 @@ TEST(ModelFormat, Paradigms)
                 ElementsAre(CPseudoForm{4, 2047}));
     EXPECT_THAT(ListOf(paradigms.GetPseudoForms(1, TPseudoFormList::Ordinary)),
                 ElementsAre(CPseudoForm{5, 3}, CPseudoForm{5, 12}, CPseudoForm{7, 3, true}));
+}
+
+TEST(ModelFormat, ASetTakesTheEndingsOfTheListThatItNamesAndADamagedListRaises)
+{
+    std::map<int, TUnits> tables = HandWrittenTables();
+    // clang-format off
+    // Two sets that name each other's list, and one that names a list which lies past the end of its table.
+    tables[39] = {3, 0,  0, 0, 20, 0, 40, 0,  60, 0,
+                  2, 0, 1, 9, 77, 0, 1, 9, 0, 1,
+                  2, 0, 0, 9, 77, 0, 1, 9, 0, 1,
+                  2, 0, 2, 9, 77, 0, 1, 9, 0, 1};
+    tables[40] = {3, 0,  0, 0, 16, 0, 0x1000, 0,  28, 0,
+                  3, 0, 3, 9, 5, 9, 9, 9,
+                  2, 0, 4, 9, 6, 9};
+    // clang-format on
+    const CBuiltModel model(HandWrittenModel(90, tables));
+    for (int key = 0; key <= 10; key++) {
+        EXPECT_EQ(model->HasInflexion(0, key), key == 4 || key == 6) << key;
+        EXPECT_EQ(model->HasInflexion(1, key), key == 3 || key == 5 || key == 9) << key;
+    }
+    EXPECT_CHECK_ERROR(model->HasInflexion(2, 4), ERR_LC_INVALID_MODEL_FILE);
+}
+
+TEST(ModelFormat, ListsThatShareTheirBytesCostNoMoreMemoryThanTheModel)
+{
+    // Each of 65,535 lists is the same ten thousand keys: a filter for each would take 650 MB.
+    constexpr uint32_t KeyCount = 10'000;
+    std::map<int, TUnits> tables = HandWrittenTables();
+    TUnits& lists = tables[40];
+    lists = {0xFFFF, 0};
+    lists.resize(lists.size() + 2 * 0xFFFF);
+    const uint32_t length = 4 + 4 * KeyCount;
+    lists.insert(lists.end(), {static_cast<uint16_t>(length), static_cast<uint16_t>(length >> 16),
+                               static_cast<uint16_t>(KeyCount), static_cast<uint16_t>(KeyCount >> 16)});
+    for (uint32_t key = 0; key < KeyCount; key++) {
+        lists.insert(lists.end(), {7, 9});
+    }
+    // The set's list is the last but one.
+    tables[39][8] = 0xFFFE;
+    const TBytes bytes = HandWrittenModel(90, tables);
+
+    // The sanitizers' allocators count nothing here, so this holds there at once.
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const size_t before = inUse();
+    const CBuiltModel model(bytes);
+    EXPECT_LT(inUse() - before, 4 * bytes.size());
+    EXPECT_TRUE(model->HasInflexion(0, 7));
+    EXPECT_FALSE(model->HasInflexion(0, 8));
 }
 
 TEST(ModelFormat, RulesAndTheirTemplates)
