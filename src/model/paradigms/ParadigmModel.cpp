@@ -73,15 +73,12 @@ CStemInflexions CGParadigmModel::GetStemInflexions(int inflexionSetId) const
     return {inflexionSets[inflexionSetId], inflexions};
 }
 
-bool CGParadigmModel::HasInflexion(int inflexionSetId, int endingId) const
+bool CGParadigmModel::SearchEndingKeys(int inflexionSetId, int endingId) const
 {
     if (inflexionSetId == CStemAttributes::NoInflexionSet) {
         return false;
     }
     CheckInflexionSetId(inflexionSetId);
-    if (!endingFilter.MayHold(inflexionSetId, endingId)) {
-        return false;
-    }
     const auto keyListId =
         inflexionSets[inflexionSetId].Read<uint16_t>(offsetof(CInflexionSetRecord, keyListId));
     const auto keys = ReadArray<CEndingKeyRecord>(endingKeyLists[keyListId]);

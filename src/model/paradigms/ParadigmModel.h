@@ -84,7 +84,11 @@ public:
 
     int GetInflexionSetCount() const { return inflexionSets.Size(); }
     CStemInflexions GetStemInflexions(int inflexionSetId) const;
-    bool HasInflexion(int inflexionSetId, int endingId) const;
+    bool HasInflexion(int inflexionSetId, int endingId) const
+    {
+        // Most questions end at the filter, and are spared a call.
+        return endingFilter.MayHold(inflexionSetId, endingId) && SearchEndingKeys(inflexionSetId, endingId);
+    }
 
     bool HasInflexionWeights() const { return !inflexionWeights.IsEmpty(); }
     /// The compact quality of each position of the set.
@@ -108,6 +112,8 @@ private:
     CRecordTable32 pseudoFormLists;
     CTableView<uint16_t> pseudoFormListIds;
     CTableView<uint16_t> markedPseudoFormListIds;
+
+    bool SearchEndingKeys(int inflexionSetId, int endingId) const;
 };
 
 } // namespace Morphology
