@@ -35,11 +35,14 @@ void CEndingFilter::Build(const CRecordTable32& inflexionSets, const CRecordTabl
 
 std::vector<CEndingFilter::CSpan> CEndingFilter::BuildListFilters(const CRecordTable32& keyLists)
 {
+    // First where each list's bits go, so that they are allocated once; then the bits.
     std::vector<CSpan> spans(keyLists.Size());
+    std::vector<CTableView<CEndingKeyRecord>> keys(keyLists.Size());
     // A list takes four bytes and four more for each key, and at most a word of bits and one more for each
     // eight keys: a sound model stays below this.
     const CByteView& data = keyLists.GetData();
     const uint64_t wordLimit = std::min<uint64_t>(static_cast<uint64_t>(data.Size()) / 4, UINT32_MAX);
+    uint64_t wordTotal = 0;
     for (int listId = 0; listId < keyLists.Size(); listId++) {
         // The checks of `ReadArray`, made here so that they stop the building instead of raising the error.
         const int64_t offset = keyLists.GetOffsets()[listId];
@@ -54,16 +57,20 @@ std::vector<CEndingFilter::CSpan> CEndingFilter::BuildListFilters(const CRecordT
         }
         const uint64_t wordCount =
             std::max<uint64_t>(1, (uint64_t{count} * BitsPerEnding + BitsPerWord - 1) / BitsPerWord);
-        if (bits.size() + wordCount > wordLimit || wordCount > UINT32_MAX / BitsPerWord) {
+        if (wordTotal + wordCount > wordLimit || wordCount > UINT32_MAX / BitsPerWord) {
             break;
         }
-        const CSpan span{static_cast<uint32_t>(bits.size()), static_cast<uint32_t>(wordCount * BitsPerWord)};
-        bits.resize(bits.size() + wordCount);
-        for (const CEndingKeyRecord key : ReadArray<CEndingKeyRecord>(list)) {
+        spans[listId] = {static_cast<uint32_t>(wordTotal), static_cast<uint32_t>(wordCount * BitsPerWord)};
+        keys[listId] = ReadArray<CEndingKeyRecord>(list);
+        wordTotal += wordCount;
+    }
+    bits.assign(wordTotal, 0);
+    for (int listId = 0; listId < keyLists.Size(); listId++) {
+        const CSpan span = spans[listId];
+        for (const CEndingKeyRecord key : keys[listId]) {
             const uint32_t bit = GetBit(key.endingId, span.bitCount);
             bits[span.firstWord + bit / BitsPerWord] |= uint64_t{1} << (bit % BitsPerWord);
         }
-        spans[listId] = span;
     }
     return spans;
 }
