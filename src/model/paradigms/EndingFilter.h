@@ -34,6 +34,8 @@ public:
 
 private:
     static constexpr uint32_t BitsPerWord = 64;
+    /// 2^32 over the golden ratio: neighbouring ids land far apart.
+    static constexpr uint32_t ScatterFactor = 0x9E3779B1U;
 
     struct CSpan {
         uint32_t firstWord = 0;
@@ -48,7 +50,7 @@ private:
     /// The id scattered over 32 bits, then scaled to the list's bits.
     static uint32_t GetBit(int endingId, uint32_t bitCount)
     {
-        const uint32_t hash = static_cast<uint32_t>(endingId) * 0x9E3779B1U;
+        const uint32_t hash = static_cast<uint32_t>(endingId) * ScatterFactor;
         return static_cast<uint32_t>((uint64_t{hash} * bitCount) >> 32);
     }
 
