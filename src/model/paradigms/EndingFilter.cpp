@@ -41,7 +41,8 @@ std::vector<CEndingFilter::CSpan> CEndingFilter::BuildListFilters(const CRecordT
     // A list takes four bytes and four more for each key, and at most a word of bits and one more for each
     // eight keys: a sound model stays below this.
     const CByteView& data = keyLists.GetData();
-    const uint64_t wordLimit = std::min<uint64_t>(static_cast<uint64_t>(data.Size()) / 4, UINT32_MAX);
+    const uint64_t wordLimit =
+        std::min<uint64_t>(static_cast<uint64_t>(data.Size()) / sizeof(CEndingKeyRecord), UINT32_MAX);
     uint64_t wordTotal = 0;
     for (int listId = 0; listId < keyLists.Size(); listId++) {
         // The checks of `ReadArray`, made here so that they stop the building instead of raising the error.
