@@ -1,9 +1,11 @@
 // The targets whose input is a file.
+#include "engine/LanguageProcessor.h"
 #include "fuzz/Exercises.h"
 #include "fuzz/Languages.h"
 #include "testkit/OldDictionaryWriter.h"
 #include "userdict/store/CacheDataProviders.h"
 #include "userdict/store/DictionaryCache.h"
+#include "userdict/text/UserDictionaryTextFile.h"
 
 #include <map>
 
@@ -157,6 +159,22 @@ void Export(const ILanguageProcessor& language)
     }
 }
 
+/// What an import of text makes of the input: the stems that it would add, read to their end. The import goes
+/// on to write the dictionary, replace its file and read it back, as every update does: that commit depends
+/// on the stems alone, the dictionary exercises reach it on stems of damaged files, and here it would cost
+/// three times what the text does.
+void ConvertText(std::u16string_view path)
+{
+    static const auto english = OpenEnglishWith({});
+    const auto stems =
+        ConvertTextToImport(dynamic_cast<const CLanguageProcessor&>(*english).GetLanguageData(), path);
+    if (stems) {
+        stems->Rewind();
+        for (CStem stem; stems->ReadNext(stem);) {
+        }
+    }
+}
+
 /// Whatever reads or writes a dictionary that is there, and what makes one of a file.
 constexpr TDictionaryExercise DictionaryUseExercises[] = {
     TDictionaryExercise::ConvertLegacy, TDictionaryExercise::OpenAlone, TDictionaryExercise::UseWords,
@@ -186,7 +204,7 @@ void ExerciseDictionary(TDictionaryExercise exercise, TInput input)
     case TDictionaryExercise::CompileArchive:
         return Attempt([&] { host.engine->CompileUserDictionaryArchive(path, otherPath, nullptr); });
     case TDictionaryExercise::ImportText:
-        return Attempt([&] { OpenEnglishWith(otherPath)->ImportUserDictionary(path, TImportFormat::Text); });
+        return Attempt([&] { ConvertText(path); });
     case TDictionaryExercise::ImportPortable:
         return Attempt(
             [&] { OpenEnglishWith(otherPath)->ImportUserDictionary(path, TImportFormat::Portable); });

@@ -43,12 +43,11 @@ void CLanguageProcessor::ExportAllForms(std::u16string_view path, TAllFormsMode 
 void CLanguageProcessor::ImportUserDictionary(std::u16string_view path, TImportFormat format)
 {
     switch (format) {
-    case TImportFormat::Text: {
-        CUserDictionaryTextFile words(path, Vexo::TTextFileMode::Read,
-                                      Ulmar::Languages::GetCodePage(data->GetLanguage()),
-                                      data->GetAlphabet());
-        return CExtDictionaryProcessor(*data).AddWords(words, TConversionOption::AsWritten, nullptr);
-    }
+    case TImportFormat::Text:
+        if (const auto stems = ConvertTextToImport(*data, path)) {
+            CExtDictionaryProcessor(*data).AddStems(*stems);
+        }
+        return;
     case TImportFormat::Portable:
         return CPortableMorphologicalDictionary(*data, path, Vexo::TTextFileMode::Read).Reset();
     }

@@ -1,5 +1,6 @@
 #include "userdict/text/UserDictionaryTextFile.h"
 
+#include "ulmar/Languages.h"
 #include "userdict/text/WordEscape.h"
 
 #include <algorithm>
@@ -169,6 +170,13 @@ void CUserDictionaryTextFile::WriteWord(std::u16string_view word, int confidence
 {
     Vexo::CTextFile& output = Output();
     output.WriteTextLine(Vexo::Concat({EscapeForCodePage(word, output), u" ", Vexo::UnicodeStr(confidence)}));
+}
+
+Vexo::CPtr<CSortedStream> ConvertTextToImport(const CLanguageData& data, std::u16string_view path)
+{
+    CUserDictionaryTextFile words(path, Vexo::TTextFileMode::Read,
+                                  Ulmar::Languages::GetCodePage(data.GetLanguage()), data.GetAlphabet());
+    return CWordsToStemsConverter(data).ConvertWords(words, TConversionOption::AsWritten);
 }
 
 } // namespace Morphology

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "userdict/WordsToStems.h"
 #include "userdict/text/DictionaryTextFile.h"
 #include "vexo/UnicodeSet.h"
 
@@ -37,5 +38,9 @@ private:
     void TakeFreeText(std::u16string_view part, bool isLineStart);
     void SkipRestOfLine();
 };
+
+/// What an import of the text at `path` adds to the user dictionary of `data`: its words, read in the
+/// language's code page with the language's letters as word letters, as written.
+Vexo::CPtr<CSortedStream> ConvertTextToImport(const CLanguageData& data, std::u16string_view path);
 
 } // namespace Morphology
