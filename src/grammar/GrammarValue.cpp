@@ -1,5 +1,7 @@
 #include "grammar/GrammarValue.h"
 
+#include <array>
+
 namespace Morphology {
 
 int CGrammarValue::GetNamedValue(int category) const
@@ -61,8 +63,34 @@ bool CGrammarValue::MatchesExactly(CPackedGrammarValue filter) const
 
 bool CGrammarValue::MatchesAnyExactly(CGrammarValueList filters) const
 {
+    // A rule may list dozens of values, so this one's fields are read once for all of them.
+    constexpr int MaxHeldCategories = 64;
+    const int categoryCount = GetCategoryCount();
+    if (model == nullptr || categoryCount > MaxHeldCategories) {
+        for (const CPackedGrammarValue filter : filters) {
+            if (MatchesExactly(filter)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::array<uint8_t, MaxHeldCategories> own;
+    const CLayoutRow row = GetRow();
+    for (int category = 0; category < categoryCount; category++) {
+        own[category] = static_cast<uint8_t>(row[category].Get(value));
+    }
+    const auto matches = [&](CPackedGrammarValue filter) {
+        const CLayoutRow filterRow = GetRow(filter);
+        for (int category = 0; category < categoryCount; category++) {
+            const int required = filterRow[category].Get(filter);
+            if (required != 0 && own[category] != required) {
+                return false;
+            }
+        }
+        return true;
+    };
     for (const CPackedGrammarValue filter : filters) {
-        if (MatchesExactly(filter)) {
+        if (matches(filter)) {
             return true;
         }
     }
