@@ -63,7 +63,8 @@ bool CGrammarValue::MatchesExactly(CPackedGrammarValue filter) const
 
 bool CGrammarValue::MatchesAnyExactly(CGrammarValueList filters) const
 {
-    // A rule may list dozens of values, so this one's fields are read once for all of them.
+    // A rule may list dozens of values, so this one's fields are read once for all of them, and only when a
+    // filter says something: an empty filter matches before any row of the model is read.
     constexpr int MaxHeldCategories = 64;
     const int categoryCount = GetCategoryCount();
     if (model == nullptr || categoryCount > MaxHeldCategories) {
@@ -75,22 +76,25 @@ bool CGrammarValue::MatchesAnyExactly(CGrammarValueList filters) const
         return false;
     }
     std::array<uint8_t, MaxHeldCategories> own;
-    const CLayoutRow row = GetRow();
-    for (int category = 0; category < categoryCount; category++) {
-        own[category] = static_cast<uint8_t>(row[category].Get(value));
-    }
-    const auto matches = [&](CPackedGrammarValue filter) {
-        const CLayoutRow filterRow = GetRow(filter);
-        for (int category = 0; category < categoryCount; category++) {
-            const int required = filterRow[category].Get(filter);
-            if (required != 0 && own[category] != required) {
-                return false;
-            }
-        }
-        return true;
-    };
+    bool isOwnRead = false;
     for (const CPackedGrammarValue filter : filters) {
-        if (matches(filter)) {
+        if (filter.IsEmpty()) {
+            return true;
+        }
+        if (!isOwnRead) {
+            const CLayoutRow row = GetRow();
+            for (int category = 0; category < categoryCount; category++) {
+                own[category] = static_cast<uint8_t>(row[category].Get(value));
+            }
+            isOwnRead = true;
+        }
+        const CLayoutRow filterRow = GetRow(filter);
+        bool matches = true;
+        for (int category = 0; matches && category < categoryCount; category++) {
+            const int required = filterRow[category].Get(filter);
+            matches = required == 0 || own[category] == required;
+        }
+        if (matches) {
             return true;
         }
     }

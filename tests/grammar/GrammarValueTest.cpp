@@ -119,6 +119,31 @@ TEST(GrammarAlgebra, FiltersAgreeWithUnpackedValues)
     }
 }
 
+TEST(GrammarAlgebra, AListMatchesWhenOneOfItsFiltersDoes)
+{
+    COracle oracle;
+    for (int i = 0; i < DrawCount; i++) {
+        const TUnpacked a = oracle.Draw();
+        std::vector<TUnpacked> filters(i % 5);
+        std::vector<CPackedGrammarValue> packed;
+        for (TUnpacked& filter : filters) {
+            filter = oracle.Draw();
+            packed.push_back(oracle.Pack(filter).GetPacked());
+        }
+        // An empty filter asks for nothing.
+        if (i % 7 == 0) {
+            filters.emplace_back(COracle::CategoryCount, 0);
+            packed.emplace_back();
+        }
+        const TestKit::TBytes bytes = TestKit::EncodeArray(packed);
+        const bool expected = std::ranges::any_of(filters, [&](const TUnpacked& b) {
+            return ForAllCategories([&](int c) { return b[c] == 0 || a[c] == b[c]; });
+        });
+        ASSERT_EQ(oracle.Pack(a).MatchesAnyExactly(ReadArray<CPackedGrammarValue>(MakeModelView(bytes))),
+                  expected);
+    }
+}
+
 TEST(GrammarAlgebra, MergeAgreesWithUnpackedValues)
 {
     COracle oracle;
