@@ -1,7 +1,7 @@
 // The targets whose input is a file.
-#include "engine/LanguageProcessor.h"
 #include "fuzz/Exercises.h"
 #include "fuzz/Languages.h"
+#include "language/LanguageData.h"
 #include "testkit/OldDictionaryWriter.h"
 #include "userdict/store/CacheDataProviders.h"
 #include "userdict/store/DictionaryCache.h"
@@ -159,16 +159,14 @@ void Export(const ILanguageProcessor& language)
     }
 }
 
-/// What an import of text makes of the input: the stems that it would add, read to their end. The import goes
-/// on to write the dictionary, replace its file and read it back, as every update does: that commit depends
-/// on the stems alone, the dictionary exercises reach it on stems of damaged files, and here it would cost
-/// three times what the text does.
+/// What an import of text makes of the input: the stems that it would add, read to their end. The import then
+/// merges them with the dictionary's and commits the result, which writes the dictionary, replaces its file
+/// and reads it back: that would cost three times what the text does. `user-dictionary` commits the stems of
+/// damaged dictionaries when it removes a word that they hold; the merge of an addition is left to the tests.
 void ConvertText(std::u16string_view path)
 {
-    static const auto english = OpenEnglishWith({});
-    const auto stems =
-        ConvertTextToImport(dynamic_cast<const CLanguageProcessor&>(*english).GetLanguageData(), path);
-    if (stems) {
+    static const auto english = Vexo::MakePtr<CLanguageData>(English, u"", GetDataPath(English));
+    if (const auto stems = ConvertTextToImport(*english, path)) {
         stems->Rewind();
         for (CStem stem; stems->ReadNext(stem);) {
         }
