@@ -10,6 +10,14 @@
 #include <system_error>
 #include <vector>
 
+/// What a host passes unless it has a reason not to: every dictionary, templates and compounds are tried.
+inline constexpr Morphology::TAnalysisFlags DefaultFlags;
+/// What the guide for hosts recommends for a spelling checker.
+inline constexpr Morphology::TSuggestFlags RecommendedSuggestFlags = Morphology::TSuggestFlag::UseProfile;
+inline constexpr int SuggestionCount = 10;
+/// The misspellings that are timed and scored: the first of the list.
+inline constexpr size_t MisspellingCount = 1000;
+
 /// The loaded module and one of its languages.
 class CHost {
 public:

@@ -18,7 +18,7 @@ constexpr std::string_view Legend = R"(
 Flags: none, but UseProfile for suggest (default is suggest with none), RankGuesses for guess, CheckParadigms
 for machine and NoUniversalDictionary for template. Hunspell and Aspell have their own lexicons; lttoolbox has
 the one that our languages are made from. For threads the peer is our single thread, and for template our
-requests of one word. top1 and top5 count the pairs whose correction every engine knows; -all counts all.
+requests of one word. top1 and top5 count the pairs whose correction all three checkers know; -all counts all.
 A ratio above 1 means that we are ahead.
 
 )";
@@ -74,6 +74,7 @@ constexpr CMeasure Measures[] = {
     {"suggest-top1-all", "%"},
     {"suggest-top5-all", "%"},
     {"default", "ms", TBetter::Less, {}, "suggest"},
+    {"default-p99", "ms", TBetter::Less, {}, "suggest-p99", 2},
     {"default-top1", "%", TBetter::More, {}, "suggest-top1"},
     {"default-top5", "%", TBetter::More, {}, "suggest-top5"},
     {"default-top1-all", "%", TBetter::More, {}, "suggest-top1-all"},
@@ -162,13 +163,13 @@ void PrintRow(std::initializer_list<std::string_view> cells)
     std::cout << '\n';
 }
 
-/// "MISSED" when the figure falls short of its target.
 /// Above 1 when we are ahead.
 double GetRatio(const CMeasure& measure, double ours, double theirs)
 {
     return measure.better == TBetter::More ? ours / theirs : theirs / ours;
 }
 
+/// "MISSED" when the figure falls short of its target.
 std::string DescribeTarget(const CMeasure& measure, TSide peer, double ours, double theirs)
 {
     if (measure.ceiling != 0) {

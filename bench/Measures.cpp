@@ -13,11 +13,6 @@ using benchmark::State;
 
 namespace {
 
-/// What a host passes unless it has a reason not to: every dictionary, templates and compounds are tried.
-constexpr TAnalysisFlags DefaultFlags;
-/// What the guide for hosts recommends for a spelling checker.
-constexpr TSuggestFlags RecommendedSuggestFlags = TSuggestFlag::UseProfile;
-constexpr int SuggestionCount = 10;
 constexpr int ThreadCount = 8;
 constexpr size_t WordsPerRequest = 64;
 constexpr size_t SmallUserDictionary = 10'000;
@@ -50,13 +45,17 @@ void MeasureWords(State& state, const char* measure, std::span<const CWord> word
 
 // Words of running text
 
+/// Each reading's lemma and grammar value, as the peers give theirs.
 void AnalyseText(const ILanguageProcessor& language, std::span<const CWord> words)
 {
     TFormArray forms;
     for (const CWord& word : words) {
         language.Analyse(word.text, DefaultFlags, forms);
         for (const auto& form : forms) {
-            DoNotOptimize(form->GetGrammarValue(0));
+            DoNotOptimize(form->GetLemmaText());
+            for (int variant = 0; variant < form->GetVariantCount(); variant++) {
+                DoNotOptimize(form->GetGrammarValue(variant));
+            }
         }
     }
 }

@@ -8,7 +8,6 @@ using namespace Morphology;
 
 namespace {
 
-constexpr size_t MisspellingCount = 1000;
 constexpr size_t ShortestInventedWord = 6;
 
 class CWordList final : public IEnumWordForms {
