@@ -125,10 +125,13 @@ def write_table(path, lexemes, tokens):
 
 def read_text(folder, letters, chance):
     """The tokens of two halves of the fortunes in the folder, which are shuffled so that each half, and any
-    part of it, is a fair sample."""
-    fortunes = []
+    part of it, is a fair sample. A fortune that the files hold twice is kept once, so that no text is both
+    counted and measured."""
+    fortunes = {}
     for index in sorted(folder.glob("*.dat")):
-        fortunes += index.with_suffix("").read_text(encoding="utf-8", errors="replace").split("\n%\n")
+        for fortune in index.with_suffix("").read_text(encoding="utf-8", errors="replace").split("\n%\n"):
+            fortunes.setdefault(fortune.strip(), None)
+    fortunes = list(fortunes)
     chance.shuffle(fortunes)
     half = len(fortunes) // 2
     return [re.findall(f"[{letters}]+(?:['-][{letters}]+)*", "\n".join(part))
