@@ -16,8 +16,8 @@ constexpr int Repetitions = 5;
 
 constexpr std::string_view Legend = R"(
 Flags: none, but UseProfile for suggest (default is suggest with none), RankGuesses for guess, CheckParadigms
-for machine and NoUniversalDictionary for template. Hunspell and Aspell have their own lexicons; lttoolbox has
-the one that our languages are made from. For threads the peer is our single thread, and for template our
+for machine and NoUniversalDictionary for template. Hunspell and Aspell have their own lexicons; lttoolbox's
+come from the packages that our languages are made from. For threads the peer is our single thread, and for template our
 requests of one word. top1 and top5 count the pairs whose correction all three checkers know; -all counts all.
 A ratio above 1 means that we are ahead.
 
