@@ -162,6 +162,22 @@ std::optional<CTrigramWriter> DeriveTrigrams(const CModelWriter& model, const CL
     return GenerateTrigrams(draft, language);
 }
 
+/// The engine's default prices a lost space below most edits of one letter, and puts two words first when the
+/// prices are equal, so a word that an edit or two would mend was often offered as two. Here a lost space
+/// costs more than a letter put in or left out inside a word, and less than a vowel put for another vowel.
+/// Joining the two words with a hyphen stays a little dearer than a space, as it was at equal prices.
+/// docs/performance.md tells how the prices were chosen.
+CSuggestProfile GetSplitPrices()
+{
+    using enum TSuggestPenalty;
+    constexpr int SplitPrice = 35;
+    CSuggestProfile profile;
+    profile.SetPenalty(WordSplit, SplitPrice);
+    profile.SetPenalty(LinkInserted, SplitPrice + 1);
+    profile.SetPenalty(LinkDropped, SplitPrice + 1);
+    return profile;
+}
+
 } // namespace
 
 CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId language, const CLexicon& lexicon,
@@ -199,6 +215,9 @@ CCompiledLanguage CompileLanguage(std::u16string_view folder, TLanguageId langua
     if (options.listsCompoundParts) {
         ListCompoundParts(file, language, lexicon);
     }
+    if (options.suggestProfile) {
+        file.SetSuggestProfile(*options.suggestProfile);
+    }
     if (options.extendFile) {
         options.extendFile(file);
     }
@@ -228,9 +247,11 @@ CCompilerOptions GetUsualOptions(TLanguageId language)
         options.misprints = {{u"recie", u"recei", Beginning},
                              {u"belei", u"belie", Beginning},
                              {u"seper", u"separ", Beginning}};
+        options.suggestProfile = GetSplitPrices();
     } else if (language == Ulmar::Languages::Russian) {
         options.misprints = {
             {u"жы", u"жи", Beginning}, {u"шы", u"ши", Beginning}, {u"здел", u"сдел", Beginning}};
+        options.suggestProfile = GetSplitPrices();
     }
     for (const auto& [accentedLanguage, pairs] : FirstLetterAccents) {
         for (size_t i = 0; accentedLanguage == language && i + 1 < pairs.size(); i += 2) {

@@ -10,11 +10,13 @@
 #pragma once
 
 #include "dictionary/Stem.h"
+#include "language/file/SuggestProfile.h"
 #include "testkit/compiler/Lexicon.h"
 #include "ulmar/LanguageId.h"
 #include "vexo/UnicodeString.h"
 
 #include <functional>
+#include <optional>
 
 namespace TestKit {
 
@@ -55,6 +57,9 @@ struct CCompilerOptions {
     bool listsTrigrams = false;
     /// Writes the index of whole word forms, which recognition then walks instead of stems and endings.
     bool listsWordForms = false;
+
+    /// The prices of the suggestion search, written into the file; none leaves the engine's defaults.
+    std::optional<Morphology::CSuggestProfile> suggestProfile = std::nullopt;
 
     /// Gives the stems of the n-th lexeme, from 1, the stem value n. Otherwise all have 0.
     bool numbersLexemes = false;

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 #include <set>
 
@@ -300,6 +301,32 @@ TEST(LanguageCompiler, ListsSlipsInFrequentFormsAndTheMisprintsItIsGiven)
         }
         EXPECT_EQ(found, expected) << ToUtf8(word);
     }
+}
+
+// "bar ton" costs a space, "barston" a letter put in: with the engine's own prices the two words come first.
+TEST(LanguageCompiler, PricesALostSpaceAboveALetterPutInWithinAWord)
+{
+    const auto suggest = [](TLanguageId language, const CCompilerOptions& options,
+                            std::array<std::u16string_view, 4> words) {
+        const CLexicon lexicon{{words[0], words[0], u"PartOfSpeech=Noun"},
+                               {words[1], words[1], u"PartOfSpeech=Noun"},
+                               {words[2], words[2], u"PartOfSpeech=Noun"}};
+        const CTestFolder folder;
+        const TProcessor processor = Open(language, WriteLanguage(folder.Path(), language, lexicon, options));
+        TStringArray texts;
+        processor->SuggestWords(words[3], {}, 10, texts, nullptr);
+        std::vector<std::string> found;
+        for (const auto& text : texts) {
+            found.push_back(ToUtf8(text));
+        }
+        return found;
+    };
+    const std::array<std::u16string_view, 4> english{u"bar", u"ton", u"barston", u"barton"};
+    EXPECT_THAT(suggest(English, {}, english), ElementsAre("bar ton", "barston", "bar-ton"));
+    EXPECT_THAT(suggest(English, GetUsualOptions(English), english),
+                ElementsAre("barston", "bar ton", "bar-ton"));
+    EXPECT_THAT(suggest(Russian, GetUsualOptions(Russian), {u"бар", u"тон", u"барстон", u"бартон"}),
+                ElementsAre("барстон", "бар тон", "бар-тон"));
 }
 
 TEST(LanguageCompiler, LetsTheCallerAddToTheModelTheStemsAndTheFile)
