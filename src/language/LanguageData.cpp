@@ -137,6 +137,9 @@ CLanguageData::CLanguageData(TLanguageId language, std::u16string_view modelOnly
     hasUniversalLetters = SharesUniversalLetters(alphabet);
     const CIndexTree* const endings = GetIndexTree(TLanguageDataPart::ReversedEndings);
     hasPlainEndings = endings != nullptr && IsKnownToLackAccents(*endings, *specialLetters);
+    if (endings != nullptr) {
+        reversedEndingTrie = CEndingTrie(*endings);
+    }
     CollectWordLetters();
     // Last, since dropping a reference to an object that nobody holds yet would delete it.
     file.SetOwner(*this);

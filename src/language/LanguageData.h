@@ -4,6 +4,7 @@
 #include "language/EndingTries.h"
 #include "language/UserDictionarySource.h"
 #include "language/file/MappedKyzFile.h"
+#include "search/EndingTrie.h"
 #include "text/SpecialLetters.h"
 
 #include <memory>
@@ -52,6 +53,8 @@ public:
     const CIndexTree* GetWordFormIndex() const { return file.IsMapped() ? file.GetWordFormIndex() : nullptr; }
     /// For the model of this data.
     const CEndingTries& GetEndingTries() const { return endingTries; }
+    /// The keys of the reversed endings, held in memory; empty when there are none, or too many.
+    const CEndingTrie& GetReversedEndingTrie() const { return reversedEndingTrie; }
 
     /// The current version of the user dictionary, or null. Hold it for as long as one operation lasts.
     CUserDictionaryRef GetUserDictionary() const
@@ -88,6 +91,7 @@ private:
     Vexo::CUnicodeSet wordLetters;
     bool hasUniversalLetters = false;
     bool hasPlainEndings = false;
+    CEndingTrie reversedEndingTrie;
     Vexo::CPtr<const CSpecialLetters> specialLetters;
     mutable std::mutex templateLettersMutex;
     mutable std::atomic<bool> hasTemplateLetters = false;

@@ -1,5 +1,6 @@
 #include "search/DictionaryFilter.h"
 #include "search/DictionaryPrefixesFinder.h"
+#include "search/EndingTrie.h"
 #include "search/MisprintModel.h"
 #include "tests/search/TestWord.h"
 #include "tests/support/CompiledDictionary.h"
@@ -185,6 +186,67 @@ TEST(PrefixSearch, EqualsBruteForce)
             }
         }
     }
+}
+
+// The trie in memory must find what the walk of the tree finds, in the same order, whatever the word's flags.
+TEST(EndingTrie, FindsTheEntriesOfTheTreeInTheirOrder)
+{
+    const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysisFlags> cases[] = {
+        // language, letters of keys, letters of words
+        {Russian, u"еёмиа", u"еёмиЕ", ExactVowels},
+        {French, u"eéfzè", u"efzéE", ExactVowels},
+        {French, u"aefé", u"aefé", {ExactVowels, ExactAccents}},
+        {French, u"œoeé", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
+        {Arabic, u"\u0643\u064E\u0627\u0623\u064F", u"\u0627\u0643\u064E", {}},
+        {Japanese, u"すスしシ寿", u"すしスシ寿", ExactVowels},
+    };
+    std::mt19937 random(7);
+    const auto contents = [](const CEndingSet& endings) {
+        return std::vector(endings.begin(), endings.end());
+    };
+    for (const auto& [language, keyLetters, wordLetters, flags] : cases) {
+        for (const auto& [keyCount, letterCount] : {std::pair(20, 5), {300, 2}, {600, 3}, {600, 5}}) {
+            TTreeContents keys;
+            for (int i = 0; i < keyCount; i++) {
+                keys[RandomText(random, keyLetters.substr(0, letterCount), 0, 9)].push_back(i);
+            }
+            const CCompiled<CIndexTree> tree(CompileTree(keys));
+            const CEndingTrie trie(tree.view);
+            ASSERT_FALSE(trie.IsEmpty());
+            for (int i = 0; i < 200; i++) {
+                const std::u16string text = RandomText(random, wordLetters, 0, 7);
+                const CTestWord word(language, text, flags);
+                CEndingSet expected;
+                CEndingSet found;
+                // An empty word that must match exactly leaves the set as it was.
+                for (CEndingSet* endings : {&expected, &found}) {
+                    endings->ResetToEmptyEnding();
+                    endings->Add({9, 9, {}});
+                }
+                TFinder::FindPrefixEntries(tree.view, word, expected);
+                trie.FindPrefixEntries(word, found);
+                ASSERT_EQ(contents(found), contents(expected)) << Vexo::ToUtf8(text);
+            }
+        }
+    }
+}
+
+TEST(EndingTrie, IsEmptyForADamagedOrAHugeTree)
+{
+    EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(Units({16, 0, 24, 0, 1, 0x643, 0, 0, 5, 0x64E, 0, 0})).view)
+                    .IsEmpty());
+    EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(CompileTree({{u"", {1}}})).view).IsEmpty());
+
+    std::mt19937 random(3);
+    TTreeContents keys;
+    while (keys.size() < 4000) {
+        keys[RandomText(random, u"abcdefghijklmnopqrst", 10, 10)].push_back(1);
+    }
+    EXPECT_FALSE(CEndingTrie(CCompiled<CIndexTree>(CompileTree(keys)).view).IsEmpty());
+    while (keys.size() < 5000) {
+        keys[RandomText(random, u"abcdefghijklmnopqrst", 10, 10)].push_back(1);
+    }
+    EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(CompileTree(keys)).view).IsEmpty());
 }
 
 TEST(PrefixSearch, ContinuesExactlyWhenTheWordEndsBeforeAKey)

@@ -26,7 +26,11 @@ void FindEndings(const CPreparedWord& word, CEndingSet& endings)
         // The search is faster when it need not look out for accents.
         tail.flags |= TAnalysisFlag::ExactAccents;
     }
-    CDictionaryPrefixesFinder::FindPrefixEntries(*tree, tail, endings);
+    if (const CEndingTrie& trie = word.GetLanguageData().GetReversedEndingTrie(); !trie.IsEmpty()) {
+        trie.FindPrefixEntries(tail, endings);
+    } else {
+        CDictionaryPrefixesFinder::FindPrefixEntries(*tree, tail, endings);
+    }
 }
 
 CMainDictionarySearch::CMainDictionarySearch(const CPreparedWord& word)

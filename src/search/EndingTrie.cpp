@@ -1,0 +1,128 @@
+#include "search/EndingTrie.h"
+
+#include "dictionary/RecursiveDictionaryIterator.h"
+#include "search/PrefixWalk.h"
+
+#include <algorithm>
+
+namespace Morphology {
+
+/// Tries the letters as the walk of a tree does: first those that a key may begin with, in the filter's
+/// order, then at each node the letters that may match there, in their order.
+class CEndingTrie::CWalk {
+public:
+    CWalk(const std::vector<CNode>& nodes, const CWordView& word, CEndingSet& endings)
+        : nodes(nodes), filter(word), endings(endings)
+    {}
+
+    void Run()
+    {
+        for (const char16_t letter : filter.GetLetterVariants()) {
+            for (uint16_t index = nodes.front().firstChild; index != 0; index = nodes[index].nextSibling) {
+                if (nodes[index].letter >= letter) {
+                    if (nodes[index].letter == letter) {
+                        Enter(nodes[index], {});
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    const std::vector<CNode>& nodes;
+    const CDictionaryFilter filter;
+    CEndingSet& endings;
+
+    void Enter(const CNode& node, CMatchState state)
+    {
+        if (!filter.MatchLetter(node.letter, state)) {
+            return;
+        }
+        if (node.endsKey != 0) {
+            endings.Add({state.position, node.endingId, state.flags});
+        }
+        if (node.firstChild == 0) {
+            return;
+        }
+        const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
+        for (uint16_t index = node.firstChild; index != 0; index = nodes[index].nextSibling) {
+            const CNode& child = nodes[index];
+            if (range.Has(child.letter)) {
+                Enter(child, state);
+            } else if (child.letter > range.Highest()) {
+                return;
+            }
+        }
+    }
+};
+
+CEndingTrie::CEndingTrie(const CIndexTree& tree)
+{
+    // Only the pages that the nodes take are touched.
+    nodes.reserve(static_cast<size_t>(std::min<int64_t>(tree.GetNodeLimit(), MaxNodeCount)));
+    nodes.emplace_back();
+    CPath path;
+    bool isComplete = false;
+    try {
+        isComplete = ForEachKey(tree, [&](std::u16string_view key, CLeafList entries) {
+            // The walk of a tree never finds the empty key.
+            return key.empty() || Add(key, entries.First(), path);
+        });
+    } catch (const Vexo::CCheckException&) {
+        isComplete = false;
+    }
+    if (!isComplete) {
+        nodes = {};
+    }
+}
+
+/// False when the key does not follow the one before in ascending order, or the trie would grow too large.
+bool CEndingTrie::Add(std::u16string_view key, uint32_t entry, CPath& path)
+{
+    const size_t end = std::min<size_t>(key.size(), path.length);
+    size_t shared = 0;
+    while (shared < end && path.letters[shared] == key[shared]) {
+        shared++;
+    }
+    // In ascending order a key goes on past the end of the one before, or turns off it to a later letter, so
+    // the children of each node come in the order of their letters.
+    const bool isAscending =
+        shared < key.size() && (shared == path.length || path.letters[shared] < key[shared]);
+    if (!isAscending || nodes.size() + (key.size() - shared) > MaxNodeCount) {
+        return false;
+    }
+    uint16_t sibling = shared < path.length ? path.nodes[shared + 1] : 0;
+    uint16_t parent = path.nodes[shared];
+    for (size_t depth = shared; depth < key.size(); depth++) {
+        const auto index = static_cast<uint16_t>(nodes.size());
+        nodes.push_back({.letter = key[depth]});
+        if (sibling != 0) {
+            nodes[sibling].nextSibling = index;
+        } else {
+            nodes[parent].firstChild = index;
+        }
+        path.letters[depth] = key[depth];
+        path.nodes[depth + 1] = index;
+        parent = index;
+        sibling = 0;
+    }
+    path.length = key.size();
+    CNode& last = nodes[parent];
+    last.endsKey = 1;
+    // Ending ids have 16 bits, as the search of the tree takes them.
+    last.endingId = static_cast<uint16_t>(entry);
+    return true;
+}
+
+void CEndingTrie::FindPrefixEntries(const CWordView& word, CEndingSet& endings) const
+{
+    Vexo::Assert(!IsEmpty());
+    if (!IsSearchable(word)) {
+        return;
+    }
+    endings.ResetToEmptyEnding();
+    CWalk(nodes, word, endings).Run();
+}
+
+} // namespace Morphology

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dictionary/IndexTree.h"
+#include "search/EndingSet.h"
+#include "search/WordView.h"
+
+#include <array>
+#include <vector>
+
+namespace Morphology {
+
+/// The keys of an ending tree, held in memory with one letter on each edge. Every word asks which endings it
+/// ends with, and in the tree most of that search is spent reading suffix lists string by string; here a
+/// letter of the word is one step. Made once when a language is opened, then immutable: any thread may use
+/// it.
+class CEndingTrie {
+public:
+    /// A trie of no keys, which `IsEmpty` tells: the tree is then searched itself.
+    CEndingTrie() = default;
+    /// Holds the keys of the tree. Stays empty when the tree has more than `MaxNodeCount` letters on the
+    /// paths to its keys, when its keys do not come in ascending order, or when reading them raises the error
+    /// of its file, so that the search of the tree meets that damage as it always did.
+    explicit CEndingTrie(const CIndexTree& tree);
+
+    /// The ten thousand reversed endings of Russian take some fifteen thousand nodes. Node numbers must fit
+    /// in 15 bits.
+    static constexpr int MaxNodeCount = INT16_MAX;
+
+    bool IsEmpty() const { return nodes.size() <= 1; }
+
+    /// Finds what `CDictionaryPrefixesFinder::FindPrefixEntries` finds in the tree when cut keys are
+    /// rejected, in the same order. Not for an empty trie.
+    void FindPrefixEntries(const CWordView& word, CEndingSet& endings) const;
+
+private:
+    class CWalk;
+
+    /// The root comes first. The children of a node are chained in the order of their letters; 0 ends a
+    /// chain, as the root is nobody's child.
+    struct CNode {
+        char16_t letter = 0;
+        uint16_t firstChild = 0;
+        uint16_t nextSibling : 15 = 0;
+        uint16_t endsKey : 1 = 0;
+        /// The first entry of the key that ends here, which is the id of an ending.
+        uint16_t endingId = 0;
+    };
+    static_assert(sizeof(CNode) == 8);
+
+    /// The key added last, and its nodes from the root on.
+    struct CPath {
+        size_t length = 0;
+        std::array<char16_t, IndexTreeFormat::MaxKeyLength> letters;
+        std::array<uint16_t, IndexTreeFormat::MaxKeyLength + 1> nodes{};
+    };
+
+    std::vector<CNode> nodes;
+
+    bool Add(std::u16string_view key, uint32_t entry, CPath& path);
+};
+
+} // namespace Morphology
