@@ -63,11 +63,14 @@ CEndingTrie::CEndingTrie(const CIndexTree& tree)
     nodes.reserve(static_cast<size_t>(std::min<int64_t>(tree.GetNodeLimit(), MaxNodeCount)));
     nodes.emplace_back();
     CPath path;
+    // Reading a list of entries reads all of it, however long a damaged file makes it.
+    int64_t entriesLeft = MaxEntryCount;
     bool isComplete = false;
     try {
         isComplete = ForEachKey(tree, [&](std::u16string_view key, CLeafList entries) {
+            entriesLeft -= entries.Size();
             // The walk of a tree never finds the empty key.
-            return key.empty() || Add(key, entries.First(), path);
+            return entriesLeft >= 0 && (key.empty() || Add(key, entries.First(), path));
         });
     } catch (const Vexo::CCheckException&) {
         isComplete = false;

@@ -18,13 +18,16 @@ public:
     /// A trie of no keys, which `IsEmpty` tells: the tree is then searched itself.
     CEndingTrie() = default;
     /// Holds the keys of the tree. Stays empty when the tree has more than `MaxNodeCount` letters on the
-    /// paths to its keys, when its keys do not come in ascending order, or when reading them raises the error
-    /// of its file, so that the search of the tree meets that damage as it always did.
+    /// paths to its keys or `MaxEntryCount` entries, when its keys do not come in ascending order, or when
+    /// reading them raises the error of its file, so that the search of the tree meets that damage as it
+    /// always did.
     explicit CEndingTrie(const CIndexTree& tree);
 
     /// The ten thousand reversed endings of Russian take some fifteen thousand nodes. Node numbers must fit
     /// in 15 bits.
     static constexpr int MaxNodeCount = INT16_MAX;
+    /// Of all the keys together. The search takes the first entry of each key alone.
+    static constexpr int64_t MaxEntryCount = 4 * int64_t{MaxNodeCount};
 
     bool IsEmpty() const { return nodes.size() <= 1; }
 

@@ -236,6 +236,10 @@ TEST(EndingTrie, IsEmptyForADamagedOrAHugeTree)
     EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(Units({16, 0, 24, 0, 1, 0x643, 0, 0, 5, 0x64E, 0, 0})).view)
                     .IsEmpty());
     EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(CompileTree({{u"", {1}}})).view).IsEmpty());
+    std::vector<uint32_t> entries(CEndingTrie::MaxEntryCount);
+    EXPECT_FALSE(CEndingTrie(CCompiled<CIndexTree>(CompileTree({{u"a", entries}})).view).IsEmpty());
+    entries.push_back(1);
+    EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(CompileTree({{u"a", entries}})).view).IsEmpty());
 
     std::mt19937 random(3);
     TTreeContents keys;
