@@ -53,7 +53,8 @@ public:
     const CIndexTree* GetWordFormIndex() const { return file.IsMapped() ? file.GetWordFormIndex() : nullptr; }
     /// For the model of this data.
     const CEndingTries& GetEndingTries() const { return endingTries; }
-    /// The keys of the reversed endings, held in memory; empty when there are none, or too many.
+    /// The keys of the reversed endings, held in memory; empty when there are none, too many, or a damaged
+    /// tree of them.
     const CEndingTrie& GetReversedEndingTrie() const { return reversedEndingTrie; }
 
     /// The current version of the user dictionary, or null. Hold it for as long as one operation lasts.

@@ -57,6 +57,30 @@ private:
     }
 };
 
+namespace {
+
+/// Whether the walk of the tree reaches every key that an enumeration of it yields: each root letter must
+/// come once and in order, and the walk never visits what lies below the end of a key at the root.
+bool IsWalkedWhole(const CIndexTree& tree)
+{
+    const std::u16string_view letters = tree.GetRootLetters();
+    if (std::ranges::adjacent_find(letters, std::greater_equal<>()) != letters.end()) {
+        return false;
+    }
+    if (letters.empty() || letters.front() != IndexTreeFormat::EndOfKey) {
+        return true;
+    }
+    const TIndexTreeLink link = tree.GetRootLink(0);
+    if (link.Kind() == TLinkKind::Node) {
+        const CIndexTreeNode node = tree.GetNode(link);
+        return node.Size() == 1 && node.EndsKey();
+    }
+    const CIndexTreeSuffixList list = tree.GetSuffixList(link);
+    return list.Size() == 1 && list.EndsKey();
+}
+
+} // namespace
+
 CEndingTrie::CEndingTrie(const CIndexTree& tree)
 {
     // Only the pages that the nodes take are touched.
@@ -67,11 +91,11 @@ CEndingTrie::CEndingTrie(const CIndexTree& tree)
     int64_t entriesLeft = MaxEntryCount;
     bool isComplete = false;
     try {
-        isComplete = ForEachKey(tree, [&](std::u16string_view key, CLeafList entries) {
-            entriesLeft -= entries.Size();
-            // The walk of a tree never finds the empty key.
-            return entriesLeft >= 0 && (key.empty() || Add(key, entries.First(), path));
-        });
+        isComplete = IsWalkedWhole(tree) && ForEachKey(tree, [&](std::u16string_view key, CLeafList entries) {
+                         entriesLeft -= entries.Size();
+                         // The walk of a tree never finds the empty key.
+                         return entriesLeft >= 0 && (key.empty() || Add(key, entries.First(), path));
+                     });
     } catch (const Vexo::CCheckException&) {
         isComplete = false;
     }

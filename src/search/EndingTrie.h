@@ -17,9 +17,10 @@ class CEndingTrie {
 public:
     /// A trie of no keys, which `IsEmpty` tells: the tree is then searched itself.
     CEndingTrie() = default;
-    /// Holds the keys of the tree. Stays empty when the tree has more than `MaxNodeCount` letters on the
-    /// paths to its keys or `MaxEntryCount` entries, when its keys do not come in ascending order, or when
-    /// reading them raises the error of its file, so that the search of the tree meets that damage as it
+    /// Holds the keys of the tree. Stays empty when the trie would take more than `MaxNodeCount` nodes, the
+    /// root among them, or the tree holds more than `MaxEntryCount` entries; when its root letters or its
+    /// keys do not come in ascending order, or its root holds more than the empty key where a key may end; or
+    /// when reading it raises the error of its file, so that the search of the tree meets that damage as it
     /// always did.
     explicit CEndingTrie(const CIndexTree& tree);
 
@@ -50,11 +51,12 @@ private:
     };
     static_assert(sizeof(CNode) == 8);
 
-    /// The key added last, and its nodes from the root on.
+    /// The key added last, and its nodes from the root on. A damaged tree can hold keys as long as a walk of
+    /// it can make.
     struct CPath {
         size_t length = 0;
-        std::array<char16_t, IndexTreeFormat::MaxKeyLength> letters;
-        std::array<uint16_t, IndexTreeFormat::MaxKeyLength + 1> nodes{};
+        TKeyBuffer letters;
+        std::array<uint16_t, std::tuple_size_v<TKeyBuffer> + 1> nodes{};
     };
 
     std::vector<CNode> nodes;

@@ -163,10 +163,10 @@ std::optional<CTrigramWriter> DeriveTrigrams(const CModelWriter& model, const CL
 }
 
 /// The engine's default prices a lost space below most edits of one letter, and puts two words first when the
-/// prices are equal, so a word that an edit or two would mend was often offered as two. Here a lost space
-/// costs more than a letter put in or left out inside a word, and less than a vowel put for another vowel.
-/// Joining the two words with a hyphen stays a little dearer than a space, as it was at equal prices.
-/// docs/performance.md tells how the prices were chosen.
+/// prices are equal, so a word that a letter put in or left out would mend was often offered as two. Here a
+/// lost space costs more than those and less than a vowel put for another vowel. A hyphen put in to join two
+/// words costs one more, so that the two words keep coming before that join, as they did when the tie went to
+/// them. docs/performance.md tells how the prices were chosen.
 CSuggestProfile GetSplitPrices()
 {
     using enum TSuggestPenalty;
@@ -174,7 +174,6 @@ CSuggestProfile GetSplitPrices()
     CSuggestProfile profile;
     profile.SetPenalty(WordSplit, SplitPrice);
     profile.SetPenalty(LinkInserted, SplitPrice + 1);
-    profile.SetPenalty(LinkDropped, SplitPrice + 1);
     return profile;
 }
 

@@ -236,6 +236,19 @@ TEST(EndingTrie, IsEmptyForADamagedOrAHugeTree)
     EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(Units({16, 0, 24, 0, 1, 0x643, 0, 0, 5, 0x64E, 0, 0})).view)
                     .IsEmpty());
     EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(CompileTree({{u"", {1}}})).view).IsEmpty());
+    // Root letters out of order, or twice: the walk of the tree would miss keys that the trie found. Twice,
+    // the keys still come in order: "ab", then "ac".
+    const TestKit::TBytes sound = CompileTree({{u"ab", {1}}, {u"bc", {2}}});
+    constexpr size_t RootLetters = IndexTreeFormat::RootStart + sizeof(uint16_t);
+    ASSERT_EQ(sound[RootLetters], std::byte{'a'});
+    ASSERT_EQ(sound[RootLetters + 2], std::byte{'b'});
+    EXPECT_FALSE(CEndingTrie(CCompiled<CIndexTree>(sound).view).IsEmpty());
+    for (const auto& [first, second] : {std::pair('b', 'a'), {'a', 'a'}}) {
+        TestKit::TBytes damaged = sound;
+        damaged[RootLetters] = std::byte(first);
+        damaged[RootLetters + 2] = std::byte(second);
+        EXPECT_TRUE(CEndingTrie(CCompiled<CIndexTree>(damaged).view).IsEmpty()) << first << second;
+    }
     std::vector<uint32_t> entries(CEndingTrie::MaxEntryCount);
     EXPECT_FALSE(CEndingTrie(CCompiled<CIndexTree>(CompileTree({{u"a", entries}})).view).IsEmpty());
     entries.push_back(1);
