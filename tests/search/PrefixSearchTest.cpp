@@ -153,24 +153,34 @@ TEST(PrefixSearch, ToleratesWhatTheFlagsAllow)
     }
 }
 
+/// Language, letters of keys, letters of words, and flags: each of the ways in which a letter may match.
+const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysisFlags> FilterCases[] = {
+    {Russian, u"еёмиа", u"еёмиЕ", ExactVowels},
+    {French, u"aefé", u"aefé", {ExactVowels, ExactAccents}},
+    {French, u"eéfzè", u"efzéE", ExactVowels},
+    {French, u"œoeé", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
+    {Arabic, u"\u0643\u064E\u0627\u0623\u064F", u"\u0627\u0643\u064E", {}},
+    {Japanese, u"すスしシ寿", u"すしスシ寿", ExactVowels},
+};
+
+/// Few keys give suffix lists, few letters pairs, and many of both single letters.
+std::vector<TTreeContents> MakeRandomTrees(std::mt19937& random, std::u16string_view letters)
+{
+    std::vector<TTreeContents> trees;
+    for (const auto& [keyCount, letterCount] : {std::pair(20, 5), {300, 2}, {600, 3}, {600, 5}}) {
+        TTreeContents& contents = trees.emplace_back();
+        for (int i = 0; i < keyCount; i++) {
+            contents[RandomText(random, letters.substr(0, letterCount), 0, 9)].push_back(i);
+        }
+    }
+    return trees;
+}
+
 TEST(PrefixSearch, EqualsBruteForce)
 {
-    const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysisFlags> cases[] = {
-        // language, letters of keys, letters of words
-        {French, u"aefé", u"aefé", {ExactVowels, ExactAccents}},
-        {French, u"eéfzè", u"efzéE", ExactVowels},
-        {French, u"œoeé", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
-        {Arabic, u"\u0643\u064E\u0627\u0623\u064F", u"\u0627\u0643\u064E", {}},
-        {Japanese, u"すスしシ寿", u"すしスシ寿", ExactVowels},
-    };
     std::mt19937 random(5);
-    for (const auto& [language, keyLetters, wordLetters, flags] : cases) {
-        // Few keys give suffix lists, few letters pairs, and many of both single letters.
-        for (const auto& [keyCount, letterCount] : {std::pair(20, 5), {300, 2}, {600, 3}, {600, 5}}) {
-            TTreeContents contents;
-            for (int i = 0; i < keyCount; i++) {
-                contents[RandomText(random, keyLetters.substr(0, letterCount), 0, 9)].push_back(i);
-            }
+    for (const auto& [language, keyLetters, wordLetters, flags] : FilterCases) {
+        for (const TTreeContents& contents : MakeRandomTrees(random, keyLetters)) {
             const CCompiled<CIndexTree> tree(CompileTree(contents));
             for (int i = 0; i < 200; i++) {
                 const std::u16string text =
@@ -191,25 +201,12 @@ TEST(PrefixSearch, EqualsBruteForce)
 // The trie in memory must find what the walk of the tree finds, in the same order, whatever the word's flags.
 TEST(EndingTrie, FindsTheEntriesOfTheTreeInTheirOrder)
 {
-    const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysisFlags> cases[] = {
-        // language, letters of keys, letters of words
-        {Russian, u"еёмиа", u"еёмиЕ", ExactVowels},
-        {French, u"eéfzè", u"efzéE", ExactVowels},
-        {French, u"aefé", u"aefé", {ExactVowels, ExactAccents}},
-        {French, u"œoeé", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
-        {Arabic, u"\u0643\u064E\u0627\u0623\u064F", u"\u0627\u0643\u064E", {}},
-        {Japanese, u"すスしシ寿", u"すしスシ寿", ExactVowels},
-    };
     std::mt19937 random(7);
     const auto contents = [](const CEndingSet& endings) {
         return std::vector(endings.begin(), endings.end());
     };
-    for (const auto& [language, keyLetters, wordLetters, flags] : cases) {
-        for (const auto& [keyCount, letterCount] : {std::pair(20, 5), {300, 2}, {600, 3}, {600, 5}}) {
-            TTreeContents keys;
-            for (int i = 0; i < keyCount; i++) {
-                keys[RandomText(random, keyLetters.substr(0, letterCount), 0, 9)].push_back(i);
-            }
+    for (const auto& [language, keyLetters, wordLetters, flags] : FilterCases) {
+        for (const TTreeContents& keys : MakeRandomTrees(random, keyLetters)) {
             const CCompiled<CIndexTree> tree(CompileTree(keys));
             const CEndingTrie trie(tree.view);
             ASSERT_FALSE(trie.IsEmpty());
