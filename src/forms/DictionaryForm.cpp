@@ -41,13 +41,19 @@ bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantF
 
 // Text and letter case
 
-void CDictionaryForm::CalculateText(Vexo::CTextBuffer& result) const
+std::u16string_view CDictionaryForm::GetCheckedEndingText() const
 {
     Vexo::Assert(info.endingId < NoEndingId);
-    // The ending is read first: if that fails, the form must not be left with half a text.
     const std::u16string_view ending = GetEndingText(*GetLanguageData(), info.endingId);
     // A stem and an ending without letters make no word, and only a damaged file pairs them.
     CheckStem(*GetLanguageData(), stem, !stem.text.IsEmpty() || !ending.empty());
+    return ending;
+}
+
+void CDictionaryForm::CalculateText(Vexo::CTextBuffer& result) const
+{
+    // The ending is read first: if that fails, the form must not be left with half a text.
+    const std::u16string_view ending = GetCheckedEndingText();
     result = stem.text;
     result += ending;
 }
@@ -106,7 +112,33 @@ Vexo::CPtr<ILexeme> CDictionaryForm::GetLexeme() const
 
 Vexo::CUnicodeString CDictionaryForm::GetLemmaText() const
 {
-    return IsLemmaForm() ? GetText() : CInternalForm::GetLemmaText();
+    const CMorphologicalLanguageModel* const model = FindLanguageModel();
+    if (model == nullptr) {
+        return GetText();
+    }
+    const CGParadigmModel& paradigms = model->GetParadigmModel();
+    const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
+    const int lemmaEndingId = inflexions.GetLemmaEndingId();
+    if (lemmaEndingId != NoEndingId && lemmaEndingId == info.endingId) {
+        // In lower case the form's own text needs no pattern, and need not be kept.
+        return stem.attributes.caseMode == TCaseMode::Lower
+                   ? SpellStemWord(*GetLanguageData(), stem, GetCheckedEndingText(), TCaseType::Lower)
+                   : GetText();
+    }
+    if (info.dictionaryKind == TDictionaryKind::None) {
+        // The lemma of a guess is the guesser's.
+        return CInternalForm::GetLemmaText();
+    }
+    // Spelled as the lexeme of the stem spells it, without making the lexeme.
+    if (inflexions.HasLemma()) {
+        return SpellStemWord(*GetLanguageData(), stem, GetEndingText(*GetLanguageData(), lemmaEndingId),
+                             TCaseType::Normal);
+    }
+    const CStem lemmaStem = FindReferredLemmaStem(*GetLanguageData(), stem);
+    const int referredEndingId =
+        paradigms.GetStemInflexions(lemmaStem.attributes.inflexionSetId).GetLemmaEndingId();
+    return SpellStemWord(*GetLanguageData(), lemmaStem, GetEndingText(*GetLanguageData(), referredEndingId),
+                         TCaseType::Normal);
 }
 
 Vexo::CUnicodeString CDictionaryForm::GetSourceName() const

@@ -79,6 +79,8 @@ private:
     CStem stem;
     CDictionaryFormInfo info;
 
+    /// The text of the ending, once it is known that the form has letters.
+    std::u16string_view GetCheckedEndingText() const;
     void CalculateText(Vexo::CTextBuffer& result) const override;
     void CalculateFormCase(CFormCase& result) const override;
     CGRuleEntry GetRule(const CMorphologicalLanguageModel& model) const;

@@ -148,19 +148,8 @@ Vexo::CTextBuffer CDictionaryLexeme::GetLemmaStem() const
 Vexo::CUnicodeString CDictionaryLexeme::GetLemmaText(TCaseType caseType) const
 {
     Vexo::Assert(caseType >= TCaseType::Normal && caseType <= TCaseType::Lower);
-    const TLanguageId language = GetLanguageData().GetLanguage();
-    const Vexo::CTextBuffer lemma = GetLemmaStem();
-    if (caseType == TCaseType::Lower ||
-        (caseType == TCaseType::Normal && currentStem.attributes.caseMode == TCaseMode::Lower)) {
-        return ComposeForHost(lemma, language);
-    }
-    // A letter case needs letters, which only a damaged file leaves out.
-    CheckStem(GetLanguageData(), currentStem, !lemma.IsEmpty());
-    CFormCase lemmaCase;
-    InitCaseOfStemWord(currentStem, lemma, language, lemmaCase);
-    Vexo::CTextBuffer spelling;
-    Vexo::Assert(lemmaCase.SpellInCaseType(language, caseType, lemma, spelling, CaseOnlySpelling));
-    return ComposeForHost(spelling, language);
+    return SpellStemWord(GetLanguageData(), currentStem, GetEndingText(GetLanguageData(), GetLemmaEndingId()),
+                         caseType);
 }
 
 CInflexion CDictionaryLexeme::GetLemmaInflexion(const CStemInflexions& inflexions) const

@@ -1,4 +1,4 @@
-// What forms and lexemes need from the folders above them: `analysis/` defines the first three functions and
+// What forms and lexemes need from the folders above them: `analysis/` defines the first four functions and
 // `paradigm/` the last two. Any thread may call them.
 #pragma once
 
@@ -12,6 +12,10 @@ class CLexeme;
 /// The lexeme of a stem that was found in a dictionary. A stem that only refers to another is resolved.
 Vexo::CPtr<ILexeme> MakeLexemeOfStem(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem,
                                      TVariantFlags variantFlags);
+
+/// The stem of the lemma that a stem from which no lemma is made ("went") refers to ("go"): the stem that
+/// the stem's lexeme is made from. It is the dictionary's error when the dictionary lacks it.
+CStem FindReferredLemmaStem(const CLanguageData& data, const CStem& stem);
 
 /// The lexeme of the guess that gave a form with this stem.
 Vexo::CPtr<ILexeme> MakeLexemeOfGuess(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem);

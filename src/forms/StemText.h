@@ -20,4 +20,10 @@ inline Vexo::CTextBuffer BuildLemmaText(const CStem& stem, const CLanguageData& 
 /// lower case, as in "CDs", in every language but Greek.
 void InitCaseOfStemWord(const CStem& stem, std::u16string_view word, TLanguageId language, CFormCase& result);
 
+/// The stem followed by the ending as a host sees it: in `caseType` after the pattern above (`Normal` keeps
+/// the stem's own case), and Korean in syllables. A stem and an ending without letters have a case only in a
+/// damaged file.
+Vexo::CUnicodeString SpellStemWord(const CLanguageData& data, const CStem& stem, std::u16string_view ending,
+                                   TCaseType caseType);
+
 } // namespace Morphology

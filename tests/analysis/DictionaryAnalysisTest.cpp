@@ -282,6 +282,33 @@ TEST(DictionaryAnalysis, ReadsOtherScripts)
     }
 }
 
+TEST(DictionaryAnalysis, AFormNamesItsLemmaAsTheLemmaIsWritten)
+{
+    CModelWriter model = MakeModel();
+    // The lemma of "mice" is made from the stem of another rule, with an ending of its own.
+    const int mouse =
+        model.AddParadigm({.value = u"Noun",
+                           .rules = {{GRules::CutEnding(u"ouse"), {{u"ouse", u"Singular"}}},
+                                     {GRules::ReplaceWord(u"mouse", u"mice"), {{u"", u"Plural"}}}}});
+    const CAnalysedLanguage english(MakeFile(model, {{u"city", City},
+                                                     {u"Kiwi", Cat},
+                                                     {u"NATO", Cat},
+                                                     {u"walk", Walk},
+                                                     {u"man", Man},
+                                                     {u"Go", Go},
+                                                     {u"mouse", mouse}}));
+    const std::pair<std::u16string_view, const char*> cases[] = {
+        {u"city", "city: city Noun Singular"},    {u"cities", "cities: city Noun Plural"},
+        {u"kiwi", "Kiwi: Kiwi Noun Singular"},    {u"KIWIS", "Kiwis: Kiwi Noun Plural"},
+        {u"NATOs", "NATOs: NATO Noun Plural"},    {u"walked", "walked: walk Verb Past"},
+        {u"men", "men: man Noun Plural"},         {u"went", "Went: Go Verb Past"},
+        {u"mouse", "mouse: mouse Noun Singular"}, {u"mice", "mice: mouse Noun Plural"},
+    };
+    for (const auto& [word, analysis] : cases) {
+        EXPECT_THAT(english.Analyse(word), ElementsAre(analysis)) << ToUtf8(word);
+    }
+}
+
 TEST(FormCreator, AllFormsShareTheirEndingsAndSkipThoseThatDoNotExist)
 {
     CModelWriter model = MakeModel();
@@ -316,6 +343,7 @@ TEST(Lemmatizer, AChangedStemLeadsToTheLemmaOfItsOwnCase)
     for (const auto* const orphan : {u"pen", u"ten"}) {
         EXPECT_THAT(english.Lemmatize(orphan), IsEmpty());
         EXPECT_CHECK_ERROR(english.Forms(orphan).First()->GetLexeme(), ERR_LC_INVALID_DICTIONARY_FILE);
+        EXPECT_CHECK_ERROR(english.Forms(orphan).First()->GetLemmaText(), ERR_LC_INVALID_DICTIONARY_FILE);
     }
 }
 

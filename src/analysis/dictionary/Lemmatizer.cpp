@@ -144,6 +144,13 @@ Vexo::CPtr<ILexeme> CLemmatizer::TryCreateLexeme(const CStem& stem, TVariantFlag
     return nullptr;
 }
 
+CStem FindReferredLemmaStem(const CLanguageData& data, const CStem& stem)
+{
+    std::optional<CStem> lemmaStem = CLemmatizer(data, {}).ResolveReferenceStem(stem);
+    CheckStem(data, stem, lemmaStem.has_value());
+    return *std::move(lemmaStem);
+}
+
 Vexo::CPtr<ILexeme> MakeLexemeOfStem(const CLanguageData& data, TAnalysisFlags flags, const CStem& stem,
                                      TVariantFlags variantFlags)
 {
