@@ -103,6 +103,17 @@ TEST(DictionaryLexeme, FormsFollowTheCaseOfTheStem)
         u"CDS");
 }
 
+TEST(DictionaryLexeme, ALemmaWithoutLettersHasNoLetterCase)
+{
+    const CToyLanguage toy;
+    // Only a damaged file has such a stem: "cat" adds no letters to its lemma.
+    CStem stem = toy.Stems(u"cat", u"cat")[0];
+    stem.text = u"";
+    EXPECT_EQ(CDictionaryLexeme(toy.Data(), stem, {}, {}).GetLemmaText(), u"");
+    stem.attributes.caseMode = TCaseMode::FirstUpper;
+    EXPECT_CHECK_ERROR(CDictionaryLexeme(toy.Data(), stem, {}, {}).GetLemmaText(), ERR_LC_INVALID_MODEL_FILE);
+}
+
 TEST(DictionaryLexeme, FormsCarryTheFlagsOfStemRuleAndInflexion)
 {
     using enum TVariantFlag;
