@@ -90,14 +90,21 @@ TCaseMode CDictionaryForm::GetCaseMode() const
 
 // The lexeme
 
+int CDictionaryForm::GetLemmaEndingId(const CGParadigmModel& paradigms) const
+{
+    if (info.lemmaEndingId != CDictionaryFormInfo::UnreadLemmaEnding) {
+        return info.lemmaEndingId;
+    }
+    return paradigms.GetStemInflexions(stem.attributes.inflexionSetId).GetLemmaEndingId();
+}
+
 bool CDictionaryForm::IsLemmaForm() const
 {
     const CMorphologicalLanguageModel* const model = FindLanguageModel();
     if (model == nullptr) {
         return true;
     }
-    const int lemmaEndingId =
-        model->GetParadigmModel().GetStemInflexions(stem.attributes.inflexionSetId).GetLemmaEndingId();
+    const int lemmaEndingId = GetLemmaEndingId(model->GetParadigmModel());
     return lemmaEndingId != NoEndingId && lemmaEndingId == info.endingId;
 }
 
@@ -112,14 +119,7 @@ Vexo::CPtr<ILexeme> CDictionaryForm::GetLexeme() const
 
 Vexo::CUnicodeString CDictionaryForm::GetLemmaText() const
 {
-    const CMorphologicalLanguageModel* const model = FindLanguageModel();
-    if (model == nullptr) {
-        return GetText();
-    }
-    const CGParadigmModel& paradigms = model->GetParadigmModel();
-    const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
-    const int lemmaEndingId = inflexions.GetLemmaEndingId();
-    if (lemmaEndingId != NoEndingId && lemmaEndingId == info.endingId) {
+    if (IsLemmaForm()) {
         // In lower case the form's own text needs no pattern, and need not be kept.
         return stem.attributes.caseMode == TCaseMode::Lower
                    ? SpellStemWord(*GetLanguageData(), stem, GetCheckedEndingText(), TCaseType::Lower)
@@ -130,7 +130,10 @@ Vexo::CUnicodeString CDictionaryForm::GetLemmaText() const
         return CInternalForm::GetLemmaText();
     }
     // Spelled as the lexeme of the stem spells it, without making the lexeme.
-    if (inflexions.HasLemma()) {
+    const CGParadigmModel& paradigms = GetRequiredModel(*GetLanguageData()).GetParadigmModel();
+    const int lemmaEndingId = GetLemmaEndingId(paradigms);
+    if (lemmaEndingId != NoEndingId ||
+        paradigms.GetStemInflexions(stem.attributes.inflexionSetId).HasLemma()) {
         return SpellStemWord(*GetLanguageData(), stem, GetEndingText(*GetLanguageData(), lemmaEndingId),
                              TCaseType::Normal);
     }

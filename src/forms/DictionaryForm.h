@@ -18,6 +18,11 @@ struct CDictionaryFormInfo {
     TDictionaryKind dictionaryKind = TDictionaryKind::None;
     /// Handed on when the form makes its lexeme.
     TAnalysisFlags analysisFlags{};
+    /// The ending of the lemma that the stem's inflexion set makes, `NoEndingId` for none, as a creator that
+    /// has read the set gives it; else unread, and read when needed.
+    int lemmaEndingId = UnreadLemmaEnding;
+
+    static constexpr int UnreadLemmaEnding = -1;
 };
 
 /// The flags that a stem's record gives to every reading of its forms.
@@ -84,6 +89,7 @@ private:
     void CalculateText(Vexo::CTextBuffer& result) const override;
     void CalculateFormCase(CFormCase& result) const override;
     CGRuleEntry GetRule(const CMorphologicalLanguageModel& model) const;
+    int GetLemmaEndingId(const CGParadigmModel& paradigms) const;
 };
 
 } // namespace Morphology

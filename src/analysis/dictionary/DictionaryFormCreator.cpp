@@ -21,7 +21,7 @@ public:
 
     /// Calls `visit(inflexion, value, position)` for the stem's inflexions with a wanted ending and value.
     template<class TIsWanted, class TVisit>
-    void ForEachInflexion(TAnalysisFlags flags, TIsWanted isWantedEnding, TVisit visit) const
+    void ForEachInflexion(TAnalysisFlags flags, TIsWanted isWantedEnding, TVisit visit)
     {
         const CMorphologicalLanguageModel* const model = data.GetLanguageModel();
         if (model == nullptr) {
@@ -32,6 +32,8 @@ public:
         CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes);
         stemValue.Merge(stem.attributes.grammarValue);
         const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
+        // Read here once, so that no form has to read the set again for its lemma.
+        lemmaEndingId = inflexions.GetLemmaEndingId();
         for (int position = 0; position < inflexions.Size(); position++) {
             if (!isWantedEnding(inflexions.GetEndingId(position))) {
                 continue;
@@ -52,7 +54,8 @@ public:
                                        .textLength = textLength,
                                        .isPrimary = inflexion.IsPrimary(),
                                        .dictionaryKind = stem.GetDictionaryKind(),
-                                       .analysisFlags = lexemeFlags};
+                                       .analysisFlags = lexemeFlags,
+                                       .lemmaEndingId = lemmaEndingId};
         CDictionaryForm& form = *forms.Add(Vexo::MakePtr<CDictionaryForm>(data, stem, info));
         // A Korean text length counts syllables, while the form covers just its own jamo.
         if (data.GetLanguage() != Ulmar::Languages::Korean) {
@@ -98,6 +101,7 @@ private:
     const int textLength;
     const TVariantFlags variantFlags;
     const TAnalysisFlags lexemeFlags;
+    int lemmaEndingId = CDictionaryFormInfo::UnreadLemmaEnding;
     Vexo::CFastArray<Vexo::CPtr<CDictionaryForm>, TypicalFormCount> forms;
 };
 
