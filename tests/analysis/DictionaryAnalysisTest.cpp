@@ -290,19 +290,36 @@ TEST(DictionaryAnalysis, AFormNamesItsLemmaAsTheLemmaIsWritten)
         model.AddParadigm({.value = u"Noun",
                            .rules = {{GRules::CutEnding(u"ouse"), {{u"ouse", u"Singular"}}},
                                      {GRules::ReplaceWord(u"mouse", u"mice"), {{u"", u"Plural"}}}}});
-    const CAnalysedLanguage english(MakeFile(model, {{u"city", City},
-                                                     {u"Kiwi", Cat},
-                                                     {u"NATO", Cat},
-                                                     {u"walk", Walk},
-                                                     {u"man", Man},
-                                                     {u"Go", Go},
-                                                     {u"mouse", mouse}}));
+    // The lemma of "scissors" is not among its forms: it is the stem with the lemma's ending, which is none,
+    // and it is made from the stem itself, whatever place among the lemmas of its rule the stem names.
+    const int pluralOnly = model.AddParadigm(
+        {.value = u"Noun", .rules = {{.inflexions = {{.specialEndingId = NoEndingId}, {u"s", u"Plural"}}}}});
+    CLanguageFileWriter file = MakeFile(model, {{u"city", City},
+                                                {u"Kiwi", Cat},
+                                                {u"NATO", Cat},
+                                                {u"walk", Walk},
+                                                {u"man", Man},
+                                                {u"Go", Go},
+                                                {u"mouse", mouse}});
+    CStem scissor{u"scissor", TestKit::OrdinaryStemAttributes()};
+    scissor.attributes.paradigmId = pluralOnly;
+    scissor.attributes.subIndex = 9;
+    scissor.attributes.inflexionSetId =
+        file.GetModel().GetParadigmModel().GetParadigm(pluralOnly).GetRule(0).inflexionSetId;
+    file.AddStem(scissor);
+    const CAnalysedLanguage english(file);
     const std::pair<std::u16string_view, const char*> cases[] = {
-        {u"city", "city: city Noun Singular"},    {u"cities", "cities: city Noun Plural"},
-        {u"kiwi", "Kiwi: Kiwi Noun Singular"},    {u"KIWIS", "Kiwis: Kiwi Noun Plural"},
-        {u"NATOs", "NATOs: NATO Noun Plural"},    {u"walked", "walked: walk Verb Past"},
-        {u"men", "men: man Noun Plural"},         {u"went", "Went: Go Verb Past"},
-        {u"mouse", "mouse: mouse Noun Singular"}, {u"mice", "mice: mouse Noun Plural"},
+        {u"city", "city: city Noun Singular"},
+        {u"cities", "cities: city Noun Plural"},
+        {u"kiwi", "Kiwi: Kiwi Noun Singular"},
+        {u"KIWIS", "Kiwis: Kiwi Noun Plural"},
+        {u"NATOs", "NATOs: NATO Noun Plural"},
+        {u"walked", "walked: walk Verb Past"},
+        {u"men", "men: man Noun Plural"},
+        {u"went", "Went: Go Verb Past"},
+        {u"mouse", "mouse: mouse Noun Singular"},
+        {u"mice", "mice: mouse Noun Plural"},
+        {u"scissors", "scissors: scissor Noun Plural"},
     };
     for (const auto& [word, analysis] : cases) {
         EXPECT_THAT(english.Analyse(word), ElementsAre(analysis)) << ToUtf8(word);
