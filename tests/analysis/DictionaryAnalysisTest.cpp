@@ -324,6 +324,13 @@ TEST(DictionaryAnalysis, AFormNamesItsLemmaAsTheLemmaIsWritten)
     for (const auto& [word, analysis] : cases) {
         EXPECT_THAT(english.Analyse(word), ElementsAre(analysis)) << ToUtf8(word);
     }
+    // The forms that a lexeme makes, and not the analysis, find the lemma's ending themselves.
+    TFormArray forms;
+    english.Lexemes(u"city").First()->GetAllForms(forms);
+    ASSERT_EQ(forms.Size(), 2);
+    for (const auto& form : forms) {
+        EXPECT_EQ(form->GetLemmaText(), u"city") << ToUtf8(form->GetText());
+    }
 }
 
 TEST(FormCreator, AllFormsShareTheirEndingsAndSkipThoseThatDoNotExist)
