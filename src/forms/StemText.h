@@ -21,8 +21,8 @@ inline Vexo::CTextBuffer BuildLemmaText(const CStem& stem, const CLanguageData& 
 void InitCaseOfStemWord(const CStem& stem, std::u16string_view word, TLanguageId language, CFormCase& result);
 
 /// The stem followed by the ending as a host sees it: in `caseType` after the pattern above (`Normal` keeps
-/// the stem's own case), and Korean in syllables. A stem and an ending without letters have a case only in a
-/// damaged file.
+/// the stem's own case), and Korean in syllables. A case other than lower needs letters, so a stem and an
+/// ending without any, which only a damaged file has, raise the stem's error there.
 Vexo::CUnicodeString SpellStemWord(const CLanguageData& data, const CStem& stem, std::u16string_view ending,
                                    TCaseType caseType);
 
