@@ -10,6 +10,29 @@ namespace {
 /// Without a model every stem is a word.
 constexpr CInflexionsTrie EmptyEndingOnly{.children = {}, .endingId = EmptyEndingId};
 
+/// Calls `action(header, index, rest)` for the first string of the range and for each later one that shares
+/// exactly the node's letters with the string before: the strings that begin the branches below the node.
+/// `rest` is what the string has after the node's letters; it is empty where the string ends at the node.
+template<class TAction>
+void ForEachBranch(const CSuffixRange& range, TAction action)
+{
+    const char16_t* header = range.first;
+    for (int index = range.index; index < range.end; index++) {
+        const int sharedLength = *header >> IndexTreeFormat::SharedLengthShift;
+        const int newLength = *header & IndexTreeFormat::NewLengthMask;
+        if (index == range.index) {
+            // The first string shares fewer letters than the node has.
+            const int taken = range.depth - sharedLength;
+            action(header, index, std::u16string_view(header + 1 + taken, newLength - taken));
+        } else if (sharedLength == range.depth) {
+            action(header, index, std::u16string_view(header + 1, newLength));
+        } else if (sharedLength < range.depth) {
+            break;
+        }
+        header += 1 + newLength;
+    }
+}
+
 } // namespace
 
 Vexo::CTextBuffer CAutomatonNode::GetText() const
@@ -34,7 +57,7 @@ CDictionaryAutomaton::CDictionaryAutomaton(const CLanguageData& data, const CSte
     for (int i = Vexo::Length(letters) - 1; i >= 0; i--) {
         // The empty stem is left out.
         if (letters[i] != IndexTreeFormat::EndOfKey) {
-            root.cursors = arena.New<CTreeCursor>(root.cursors, &letters[i], tree.GetRootLink(i), 1, 0);
+            root.edges = arena.New<CEdgeCursor>(root.edges, &letters[i], tree.GetRootLink(i), 1);
         }
     }
 }
@@ -61,10 +84,11 @@ void CDictionaryAutomaton::CreateForms(const CAutomatonNode& wordEnd, TFormArray
 void CDictionaryAutomaton::Open(CAutomatonNode& node)
 {
     TLetterMask letters = 0;
-    for (CTreeCursor* cursor = node.cursors; cursor != nullptr; cursor = cursor->next) {
-        if (cursor->sharedLength == 0) {
-            letters |= cursor->IsAtLink() ? ReadTarget(node, *cursor) : GetLetterBit(*cursor->letters);
-        }
+    for (const CSuffixRange* range = node.ranges; range != nullptr; range = range->next) {
+        letters |= ReadRange(node, *range);
+    }
+    for (CEdgeCursor* cursor = node.edges; cursor != nullptr; cursor = cursor->next) {
+        letters |= cursor->IsAtLink() ? ReadTarget(node, *cursor) : GetLetterBit(*cursor->letters);
     }
     for (const CInflexionRecord* record = node.records; record != nullptr; record = record->next) {
         letters |= record->trie->childLetters;
@@ -74,8 +98,8 @@ void CDictionaryAutomaton::Open(CAutomatonNode& node)
     node.isOpen = true;
 }
 
-/// Adds the stems that end where the cursor's link leads, and answers with the letters that go on from there.
-TLetterMask CDictionaryAutomaton::ReadTarget(CAutomatonNode& node, CTreeCursor& cursor)
+/// Adds the stems that end where the link leads, and answers with the letters that go on from there.
+TLetterMask CDictionaryAutomaton::ReadTarget(CAutomatonNode& node, CEdgeCursor& cursor)
 {
     const TIndexTreeLink link = cursor.link;
     if (link.IsLeaf()) {
@@ -96,8 +120,9 @@ TLetterMask CDictionaryAutomaton::ReadTarget(CAutomatonNode& node, CTreeCursor& 
     return letters;
 }
 
-/// The whole list has to be read for its first letters, so the cursor keeps where each of them starts.
-TLetterMask CDictionaryAutomaton::ReadSuffixList(CAutomatonNode& node, CTreeCursor& cursor)
+/// The whole list has to be read for its first letters, so the cursor keeps where each of them starts. This
+/// is the one reading of the list that checks it.
+TLetterMask CDictionaryAutomaton::ReadSuffixList(CAutomatonNode& node, CEdgeCursor& cursor)
 {
     const CIndexTreeSuffixList list = tree.GetSuffixList(cursor.link);
     // Room for a run at each string, though only some start one.
@@ -105,10 +130,14 @@ TLetterMask CDictionaryAutomaton::ReadSuffixList(CAutomatonNode& node, CTreeCurs
         static_cast<CSuffixRun*>(arena.Alloc(list.Size() * sizeof(CSuffixRun), alignof(CSuffixRun)));
     size_t runCount = 0;
     TLetterMask letters = 0;
-    for (auto place = list.begin(); place != list.end(); ++place) {
+    uint16_t index = 0;
+    for (auto place = list.begin(); place != list.end(); ++place, index++) {
         const CIndexTreeSuffix suffix = *place;
         if (suffix.sharedLength > 0) {
             continue;
+        }
+        if (runCount > 0) {
+            runs[runCount - 1].end = index;
         }
         if (suffix.newLetters.empty()) {
             AddStems(node, suffix.link);
@@ -116,9 +145,27 @@ TLetterMask CDictionaryAutomaton::ReadSuffixList(CAutomatonNode& node, CTreeCurs
         }
         const char16_t letter = suffix.newLetters.front();
         letters |= GetLetterBit(letter);
-        runs[runCount++] = {place.GetPlace(), letter};
+        // The header stands before the letters.
+        runs[runCount++] = {suffix.newLetters.data() - 1, index, index, letter};
+    }
+    if (runCount > 0) {
+        runs[runCount - 1].end = index;
     }
     cursor.runs = {runs, runCount};
+    return letters;
+}
+
+/// Adds the stem that ends at the node, if one does, and answers with the letters that go on from there.
+TLetterMask CDictionaryAutomaton::ReadRange(CAutomatonNode& node, const CSuffixRange& range)
+{
+    TLetterMask letters = 0;
+    ForEachBranch(range, [&](const char16_t* /*header*/, int index, std::u16string_view rest) {
+        if (rest.empty()) {
+            AddStems(node, tree.GetSuffixList(range.list).GetLeafReference(index));
+        } else {
+            letters |= GetLetterBit(rest.front());
+        }
+    });
     return letters;
 }
 
@@ -140,7 +187,7 @@ void CDictionaryAutomaton::AddStems(CAutomatonNode& node, TIndexTreeLink leaf)
 
 // The children
 
-/// Hands the ways on through the tree, one letter shorter, to the children with the wanted letters.
+/// Hands the ways on through the tree, one letter further, to the children with the wanted letters.
 class CDictionaryAutomaton::CCursorDealer {
 public:
     CCursorDealer(CDictionaryAutomaton& automaton, CAutomatonNode& node, TLetterMask wanted)
@@ -149,10 +196,12 @@ public:
 
     void DealAll()
     {
-        for (const CTreeCursor* cursor = node.cursors; cursor != nullptr; cursor = cursor->next) {
+        for (const CSuffixRange* range = node.ranges; range != nullptr; range = range->next) {
+            DealRange(*range);
+        }
+        for (const CEdgeCursor* cursor = node.edges; cursor != nullptr; cursor = cursor->next) {
             if (!cursor->IsAtLink()) {
-                Deal(cursor->sharedLength, {cursor->letters, static_cast<size_t>(cursor->length)},
-                     cursor->link);
+                DealEdge(*cursor->letters, cursor->link);
             } else if (cursor->link.IsLeaf()) {
                 continue;
             } else if (cursor->link.Kind() == TLinkKind::Node) {
@@ -168,53 +217,55 @@ private:
     Vexo::CStackManager& arena;
     CAutomatonNode& node;
     const TLetterMask wanted;
-    /// What became of the way before; null when it was not wanted.
-    CTreeCursor* last = nullptr;
 
     void DealNode(TIndexTreeLink link)
     {
         tree.CheckDepth(node.depth);
         const CIndexTreeNode target = tree.GetNode(link);
         for (int i = 0; i < target.Size(); i++) {
-            if (IsWanted(target.GetFirstLetter(i))) {
-                const CIndexTreeEdge edge = target.GetEdge(i);
-                Deal(0, edge.letters, edge.link);
-            }
-        }
-    }
-
-    void DealRuns(const CTreeCursor& cursor)
-    {
-        tree.CheckDepth(node.depth);
-        const CIndexTreeSuffixList list = tree.GetSuffixList(cursor.link);
-        for (const CSuffixRun& run : cursor.runs) {
-            if (!IsWanted(run.letter)) {
+            if (!IsWanted(target.GetFirstLetter(i))) {
                 continue;
             }
-            CIndexTreeSuffixList::CIterator place(list, run.first);
-            do {
-                const CIndexTreeSuffix suffix = *place;
-                Deal(suffix.sharedLength, suffix.newLetters, suffix.link);
-                ++place;
-            } while (place != std::default_sentinel && (*place).sharedLength > 0);
+            // The edge that ends a key at the node has no letter.
+            if (const CIndexTreeEdge edge = target.GetEdge(i); !edge.letters.empty()) {
+                CAutomatonNode& child = FindOrAddChild(edge.letters.front());
+                child.edges = arena.New<CEdgeCursor>(child.edges, edge.letters.data() + 1, edge.link,
+                                                     Vexo::Length(edge.letters) - 1);
+            }
         }
     }
 
-    [[gnu::always_inline]] void Deal(int sharedLength, std::u16string_view letters, TIndexTreeLink link)
+    void DealEdge(char16_t letter, TIndexTreeLink link)
     {
-        const int length = Vexo::Length(letters);
-        if (sharedLength > 0) {
-            if (last != nullptr) {
-                last = last->next =
-                    arena.New<CTreeCursor>(last->next, letters.data(), link, length, sharedLength - 1);
-            }
-        } else if (length > 0 && IsWanted(letters.front())) {
-            CAutomatonNode& child = FindOrAddChild(letters.front());
-            last = child.cursors =
-                arena.New<CTreeCursor>(child.cursors, letters.data() + 1, link, length - 1, 0);
-        } else {
-            last = nullptr;
+        if (IsWanted(letter)) {
+            CAutomatonNode& child = FindOrAddChild(letter);
+            child.edges = arena.New<CEdgeCursor>(child.edges, nullptr, link, 0);
         }
+    }
+
+    void DealRuns(const CEdgeCursor& cursor)
+    {
+        tree.CheckDepth(node.depth);
+        for (const CSuffixRun& run : cursor.runs) {
+            if (IsWanted(run.letter)) {
+                CAutomatonNode& child = FindOrAddChild(run.letter);
+                child.ranges =
+                    arena.New<CSuffixRange>(child.ranges, run.first, cursor.link, run.index, run.end, 1);
+            }
+        }
+    }
+
+    void DealRange(const CSuffixRange& range)
+    {
+        tree.CheckDepth(node.depth);
+        ForEachBranch(range, [&](const char16_t* header, int index, std::u16string_view rest) {
+            if (!rest.empty() && IsWanted(rest.front())) {
+                CAutomatonNode& child = FindOrAddChild(rest.front());
+                child.ranges =
+                    arena.New<CSuffixRange>(child.ranges, header, range.list, static_cast<uint16_t>(index),
+                                            range.end, static_cast<uint16_t>(range.depth + 1));
+            }
+        });
     }
 
     bool IsWanted(char16_t letter) const { return (GetLetterBit(letter) & wanted) != 0; }
@@ -223,7 +274,7 @@ private:
     {
         tree.Check(letter != 0);
         CAutomatonNode** place = &node.firstChild;
-        while (*place != nullptr && ((*place)->cursors == nullptr || (*place)->letter > letter)) {
+        while (*place != nullptr && (!(*place)->IsInTree() || (*place)->letter > letter)) {
             place = &(*place)->nextSibling;
         }
         if (*place == nullptr || (*place)->letter != letter) {
@@ -265,7 +316,7 @@ void CDictionaryAutomaton::DealRecords(CAutomatonNode& node, TLetterMask letters
 CAutomatonNode* CDictionaryAutomaton::AddEndingChild(CAutomatonNode& node, char16_t letter)
 {
     CAutomatonNode** place = &node.firstChild;
-    while (*place != nullptr && (*place)->cursors == nullptr && (*place)->letter > letter) {
+    while (*place != nullptr && !(*place)->IsInTree() && (*place)->letter > letter) {
         place = &(*place)->nextSibling;
     }
     *place = arena.New<CAutomatonNode>(&node, letter, *place);

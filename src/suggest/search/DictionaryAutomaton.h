@@ -16,26 +16,43 @@ struct CInflexionRecord {
     uint32_t entry;
 };
 
-/// The strings of a suffix list from one that shares no letter with the string before it up to the next such
+/// The strings of a suffix list from one that shares no letter with the string before up to the next such
 /// string: all of them start with `letter`.
 struct CSuffixRun {
-    CIndexTreeSuffixPlace first;
+    /// The header of the first string.
+    const char16_t* first;
+    uint16_t index;
+    uint16_t end;
     char16_t letter;
 };
 
-/// What is left, after the letters of a node, of an edge or a suffix of the index tree.
-struct CTreeCursor {
-    CTreeCursor* next;
+/// What is left, after the letters of a node, of an edge of the index tree: its last letter or none, and the
+/// link at its end.
+struct CEdgeCursor {
+    CEdgeCursor* next;
     const char16_t* letters;
     TIndexTreeLink link;
     int length;
-    /// So many letters of the cursor before this one come ahead of `letters`.
-    int sharedLength;
-    /// For a cursor at a suffix list, once its node is open: the runs of the list, so that making the
-    /// children of some letters reads only their strings.
+    /// For a link to a suffix list, once its node is open: the runs of the list, so that making the children
+    /// of some letters reads only their strings.
     std::span<const CSuffixRun> runs;
 
-    bool IsAtLink() const { return length == 0 && sharedLength == 0; }
+    bool IsAtLink() const { return length == 0; }
+};
+
+/// The strings of a suffix list that begin with the letters of a node: the first of them, and each after it
+/// up to `end` that shares at least `depth` letters with the string before. The whole list was checked when
+/// the node at its start was opened, so a range is read without checks.
+struct CSuffixRange {
+    CSuffixRange* next;
+    /// The header of the first string.
+    const char16_t* first;
+    /// Where the leaf links of the strings are.
+    TIndexTreeLink list;
+    uint16_t index;
+    uint16_t end;
+    /// How many letters of each string the node's letters take up.
+    uint16_t depth;
 };
 
 /// The beginning of one or more word forms. It lives in the arena. Most nodes are only asked what may follow
@@ -61,7 +78,8 @@ private:
     const CAutomatonNode* parent;
     CAutomatonNode* nextSibling;
     CAutomatonNode* firstChild = nullptr;
-    CTreeCursor* cursors = nullptr;
+    CEdgeCursor* edges = nullptr;
+    CSuffixRange* ranges = nullptr;
     /// Those handed down by the parent and, once the node is open, those of the stems that end here.
     const CInflexionRecord* records = nullptr;
     TLetterMask childLetters = 0;
@@ -71,6 +89,9 @@ private:
     uint16_t depth;
     bool isOpen = false;
     bool isWordEnd = false;
+
+    /// Whether the node spells the beginning of a stem, and not only of an ending.
+    bool IsInTree() const { return edges != nullptr || ranges != nullptr; }
 };
 
 class CDictionaryAutomaton {
@@ -130,8 +151,9 @@ private:
         return node;
     }
     void Open(CAutomatonNode& node);
-    TLetterMask ReadTarget(CAutomatonNode& node, CTreeCursor& cursor);
-    TLetterMask ReadSuffixList(CAutomatonNode& node, CTreeCursor& cursor);
+    TLetterMask ReadTarget(CAutomatonNode& node, CEdgeCursor& cursor);
+    TLetterMask ReadSuffixList(CAutomatonNode& node, CEdgeCursor& cursor);
+    TLetterMask ReadRange(CAutomatonNode& node, const CSuffixRange& range);
     void AddStems(CAutomatonNode& node, TIndexTreeLink leaf);
 
     void MakeChildren(CAutomatonNode& node, TLetterMask letters);
