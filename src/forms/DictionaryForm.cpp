@@ -21,6 +21,12 @@ int MultiplyCompact(int left, int right)
 
 } // namespace
 
+const CStem& CReferredLemma::Get(const CLanguageData& data, const CStem& stem) const
+{
+    std::call_once(once, [&] { lemmaStem = FindReferredLemmaStem(data, stem); });
+    return lemmaStem;
+}
+
 CGRuleEntry CDictionaryForm::GetRule(const CMorphologicalLanguageModel& model) const
 {
     return model.GetParadigmModel().GetParadigm(stem.attributes).GetRule(stem.attributes.ruleIndex);
@@ -137,7 +143,8 @@ Vexo::CUnicodeString CDictionaryForm::GetLemmaText() const
         return SpellStemWord(*GetLanguageData(), stem, GetEndingText(*GetLanguageData(), lemmaEndingId),
                              TCaseType::Normal);
     }
-    const CStem lemmaStem = FindReferredLemmaStem(*GetLanguageData(), stem);
+    const CStem lemmaStem = referredLemma != nullptr ? referredLemma->Get(*GetLanguageData(), stem)
+                                                     : FindReferredLemmaStem(*GetLanguageData(), stem);
     const int referredEndingId =
         paradigms.GetStemInflexions(lemmaStem.attributes.inflexionSetId).GetLemmaEndingId();
     return SpellStemWord(*GetLanguageData(), lemmaStem, GetEndingText(*GetLanguageData(), referredEndingId),

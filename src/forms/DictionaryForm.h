@@ -4,6 +4,8 @@
 #include "forms/InternalForm.h"
 #include "model/paradigms/ParadigmRecords.h"
 
+#include <mutex>
+
 namespace Morphology {
 
 /// What a dictionary form has besides its stem.
@@ -23,6 +25,19 @@ struct CDictionaryFormInfo {
     int lemmaEndingId = UnreadLemmaEnding;
 
     static constexpr int UnreadLemmaEnding = -1;
+};
+
+/// The stem of the lemma that a stem from which no lemma is made ("went") refers to ("go"), found once for
+/// all the forms that one call made of that stem. Those forms may be used on different threads, so the first
+/// of them to ask finds it under a once flag.
+class CReferredLemma final : public Vexo::IObject {
+public:
+    /// `stem` is the stem of the forms that share this object.
+    const CStem& Get(const CLanguageData& data, const CStem& stem) const;
+
+private:
+    mutable std::once_flag once;
+    mutable CStem lemmaStem;
 };
 
 /// The flags that a stem's record gives to every reading of its forms.
@@ -57,6 +72,9 @@ public:
 
     /// How likely the variant is among the forms of its stem, as a compact quality.
     int GetStoredCompactValue(int variant) const;
+    /// Lets the form find the lemma of a stem from which no lemma is made through `lemma`, which its sibling
+    /// forms of the same stem share.
+    void ShareReferredLemma(Vexo::CPtr<CReferredLemma> lemma) { referredLemma = std::move(lemma); }
     /// Replaces the frequency of the stem, as the ranking of guesses does.
     void SetCompactQuality(int16_t quality) { stem.attributes.frequency = quality; }
 
@@ -83,6 +101,8 @@ private:
     CStemDictionaryPtr dictionary;
     CStem stem;
     CDictionaryFormInfo info;
+    /// Null while no sibling shares the stem's lemma.
+    Vexo::CPtr<CReferredLemma> referredLemma;
 
     /// The text of the ending, once it is known that the form has letters.
     std::u16string_view GetCheckedEndingText() const;

@@ -294,13 +294,19 @@ TEST(DictionaryAnalysis, AFormNamesItsLemmaAsTheLemmaIsWritten)
     // and it is made from the stem itself, whatever place among the lemmas of its rule the stem names.
     const int pluralOnly = model.AddParadigm(
         {.value = u"Noun", .rules = {{.inflexions = {{.specialEndingId = NoEndingId}, {u"s", u"Plural"}}}}});
+    // "people" makes no lemma either, and is two forms, each of which names the lemma of another stem.
+    const int person = model.AddParadigm(
+        {.value = u"Noun",
+         .rules = {{{}, {{u"", u"Singular"}}},
+                   {GRules::ReplaceWord(u"person", u"people"), {{u"", u"Plural"}, {u"", u"Plural Name"}}}}});
     CLanguageFileWriter file = MakeFile(model, {{u"city", City},
                                                 {u"Kiwi", Cat},
                                                 {u"NATO", Cat},
                                                 {u"walk", Walk},
                                                 {u"man", Man},
                                                 {u"Go", Go},
-                                                {u"mouse", mouse}});
+                                                {u"mouse", mouse},
+                                                {u"person", person}});
     CStem scissor{u"scissor", TestKit::OrdinaryStemAttributes()};
     scissor.attributes.paradigmId = pluralOnly;
     scissor.attributes.subIndex = 9;
@@ -324,6 +330,8 @@ TEST(DictionaryAnalysis, AFormNamesItsLemmaAsTheLemmaIsWritten)
     for (const auto& [word, analysis] : cases) {
         EXPECT_THAT(english.Analyse(word), ElementsAre(analysis)) << ToUtf8(word);
     }
+    EXPECT_THAT(english.Analyse(u"people"),
+                ElementsAre("people: person Noun Plural", "people: person Noun Plural Name"));
     // The forms that a lexeme makes, and not the analysis, find the lemma's ending themselves.
     TFormArray forms;
     english.Lexemes(u"city").First()->GetAllForms(forms);

@@ -34,6 +34,8 @@ public:
         const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
         // Read here once, so that no form has to read the set again for its lemma.
         lemmaEndingId = inflexions.GetLemmaEndingId();
+        refersToLemma = lemmaEndingId == NoEndingId && !inflexions.HasLemma() &&
+                        stem.GetDictionaryKind() != TDictionaryKind::None;
         for (int position = 0; position < inflexions.Size(); position++) {
             if (!isWantedEnding(inflexions.GetEndingId(position))) {
                 continue;
@@ -86,6 +88,9 @@ public:
     /// Tells whether there was any form.
     bool MoveFormsTo(TFormArray& result)
     {
+        if (refersToLemma && forms.Size() > 1) {
+            ShareReferredLemma();
+        }
         for (auto& form : forms) {
             form->FinishVariants();
             result.Append(std::move(form));
@@ -96,12 +101,24 @@ public:
 private:
     static constexpr int TypicalFormCount = 16;
 
+    /// Each of several forms of a stem without a lemma of its own would otherwise search for the same one.
+    /// Out of line, since it seldom runs and every stem's forms pass by it.
+    [[gnu::noinline]] void ShareReferredLemma()
+    {
+        const auto lemma = Vexo::MakePtr<CReferredLemma>();
+        for (auto& form : forms) {
+            form->ShareReferredLemma(lemma);
+        }
+    }
+
     const CLanguageData& data;
     const CStem& stem;
     const int textLength;
     const TVariantFlags variantFlags;
     const TAnalysisFlags lexemeFlags;
     int lemmaEndingId = CDictionaryFormInfo::UnreadLemmaEnding;
+    /// The stem's set makes no lemma, so its forms find the lemma of another stem.
+    bool refersToLemma = false;
     Vexo::CFastArray<Vexo::CPtr<CDictionaryForm>, TypicalFormCount> forms;
 };
 
