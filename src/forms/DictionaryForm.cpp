@@ -32,15 +32,22 @@ CGRuleEntry CDictionaryForm::GetRule(const CMorphologicalLanguageModel& model) c
     return model.GetParadigmModel().GetParadigm(stem.attributes).GetRule(stem.attributes.ruleIndex);
 }
 
-bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags,
-                                           const CInflexion& inflexion, int position)
+TVariantFlags CDictionaryForm::GetRuleFlags() const
 {
-    if (const CMorphologicalLanguageModel* const model = FindLanguageModel()) {
-        // The rule is asked first, so that a stem whose rule its paradigm lacks fails whatever the inflexion.
-        if (model->GetParadigmModel().GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex) ||
-            inflexion.IsRare()) {
-            flags |= TVariantFlag::Rare;
-        }
+    const CMorphologicalLanguageModel* const model = FindLanguageModel();
+    if (model != nullptr &&
+        model->GetParadigmModel().GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex)) {
+        return TVariantFlag::Rare;
+    }
+    return {};
+}
+
+bool CDictionaryForm::AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags,
+                                           TVariantFlags ruleFlags, const CInflexion& inflexion, int position)
+{
+    flags |= ruleFlags;
+    if (inflexion.IsRare() && FindLanguageModel() != nullptr) {
+        flags |= TVariantFlag::Rare;
     }
     return AddVariant({value, flags | GetFlagsOfStem(stem.attributes), position});
 }

@@ -61,7 +61,16 @@ public:
     /// Adds the reading of `inflexion`, which stands at `position` of the stem's set, with the flags that the
     /// stem, its rule and the inflexion give. Answers as `AddVariant` does.
     bool AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, const CInflexion& inflexion,
-                              int position);
+                              int position)
+    {
+        return AddDictionaryVariant(value, flags, GetRuleFlags(), inflexion, position);
+    }
+    /// As above, when `ruleFlags` already holds what `GetRuleFlags` gives, which a caller that adds many
+    /// readings of one stem reads once.
+    bool AddDictionaryVariant(const CGrammarValue& value, TVariantFlags flags, TVariantFlags ruleFlags,
+                              const CInflexion& inflexion, int position);
+    /// `Rare` when the stem's rule is rare. A stem whose rule its paradigm lacks fails here.
+    TVariantFlags GetRuleFlags() const;
 
     const CStem& GetStem() const { return stem; }
     int GetEndingId() const { return info.endingId; }

@@ -3,6 +3,8 @@
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
 
+#include <optional>
+
 namespace Morphology {
 
 namespace {
@@ -77,10 +79,14 @@ public:
     }
 
     void AddVariant(CDictionaryForm& form, const CInflexion& inflexion, const CGrammarValue& value,
-                    int position) const
+                    int position)
     {
+        // Read with the first reading, so that a stem whose rule is missing fails only if it has a form.
+        if (!ruleFlags) {
+            ruleFlags = form.GetRuleFlags();
+        }
         // Only the inflexions of a damaged model give one ending of a stem two parts of speech.
-        if (!form.AddDictionaryVariant(value, variantFlags, inflexion, position)) {
+        if (!form.AddDictionaryVariant(value, variantFlags, *ruleFlags, inflexion, position)) {
             GetRequiredModel(data).Check(false);
         }
     }
@@ -119,6 +125,8 @@ private:
     int lemmaEndingId = CDictionaryFormInfo::UnreadLemmaEnding;
     /// The stem's set makes no lemma, so its forms find the lemma of another stem.
     bool refersToLemma = false;
+    /// What the stem's rule gives every reading, once the first is added.
+    std::optional<TVariantFlags> ruleFlags;
     Vexo::CFastArray<Vexo::CPtr<CDictionaryForm>, TypicalFormCount> forms;
 };
 
