@@ -11,26 +11,28 @@ namespace Morphology {
 /// order, then at each node the letters that may match there, in their order.
 class CEndingTrie::CWalk {
 public:
-    CWalk(const std::vector<CNode>& nodes, const CWordView& word, CEndingSet& endings)
-        : nodes(nodes), filter(word), endings(endings)
+    CWalk(const CEndingTrie& trie, const CWordView& word, CEndingSet& endings)
+        : nodes(trie.nodes),
+          rootLetters(trie.rootLetters),
+          rootChildren(trie.rootChildren),
+          filter(word),
+          endings(endings)
     {}
 
     void Run()
     {
         for (const char16_t letter : filter.GetLetterVariants()) {
-            for (uint16_t index = nodes.front().firstChild; index != 0; index = nodes[index].nextSibling) {
-                if (nodes[index].letter >= letter) {
-                    if (nodes[index].letter == letter) {
-                        Enter(nodes[index], {});
-                    }
-                    break;
-                }
+            const auto found = std::ranges::lower_bound(rootLetters, letter);
+            if (found != rootLetters.end() && *found == letter) {
+                Enter(nodes[rootChildren[found - rootLetters.begin()]], {});
             }
         }
     }
 
 private:
     const std::vector<CNode>& nodes;
+    const std::vector<char16_t>& rootLetters;
+    const std::vector<uint16_t>& rootChildren;
     const CDictionaryFilter filter;
     CEndingSet& endings;
 
@@ -101,6 +103,11 @@ CEndingTrie::CEndingTrie(const CIndexTree& tree)
     }
     if (!isComplete) {
         nodes = {};
+        return;
+    }
+    for (uint16_t index = nodes.front().firstChild; index != 0; index = nodes[index].nextSibling) {
+        rootLetters.push_back(nodes[index].letter);
+        rootChildren.push_back(index);
     }
 }
 
@@ -149,7 +156,7 @@ void CEndingTrie::FindPrefixEntries(const CWordView& word, CEndingSet& endings) 
         return;
     }
     endings.ResetToEmptyEnding();
-    CWalk(nodes, word, endings).Run();
+    CWalk(*this, word, endings).Run();
 }
 
 } // namespace Morphology

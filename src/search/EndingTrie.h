@@ -60,6 +60,10 @@ private:
     };
 
     std::vector<CNode> nodes;
+    /// The letters that keys begin with, in order, and the node of each: every word looks its first letter
+    /// up here, which a search is quicker at than a walk of the chain of the root's children.
+    std::vector<char16_t> rootLetters;
+    std::vector<uint16_t> rootChildren;
 
     bool Add(std::u16string_view key, uint32_t entry, CPath& path);
 };
