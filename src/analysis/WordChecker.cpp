@@ -92,9 +92,9 @@ bool HasUsualReading(const CMorphologicalLanguageModel& model, const CStemEnding
     };
     const bool takesAnyValue = allowsMarks || model.GetGrammarModel().GetMarkedValues().IsEmpty();
     const CStemInflexions inflexions = model.GetParadigmModel().GetStemInflexions(stem.inflexionSetId);
-    for (int i = 0; i < inflexions.Size(); i++) {
-        if (inflexions.GetEndingId(i) == match.endingId && !inflexions[i].IsRare() &&
-            (takesAnyValue || !isMarked(inflexions[i]))) {
+    for (int i = inflexions.FindEnding(match.endingId, 0); i < inflexions.Size();
+         i = inflexions.FindEnding(match.endingId, i + 1)) {
+        if (!inflexions[i].IsRare() && (takesAnyValue || !isMarked(inflexions[i]))) {
             return true;
         }
     }

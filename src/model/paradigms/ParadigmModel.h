@@ -32,6 +32,21 @@ public:
         return inflexions.View().Read<uint16_t>(ids[position] * sizeof(CInflexion) +
                                                 offsetof(CInflexion, endingId));
     }
+    /// The first position from `start` on whose inflexion has the ending; `Size()` when there is none.
+    int FindEnding(int endingId, int start) const
+    {
+        // Every position that the scan reads lies below the size, so reading its id needs no check of its
+        // own.
+        const std::byte* const idBytes = ids.View().Bytes().data();
+        for (int position = std::max(start, 0); position < Size(); position++) {
+            const uint16_t id = *CTableView<uint16_t>::CIterator(idBytes + position * sizeof(uint16_t));
+            if (inflexions.View().Read<uint16_t>(id * sizeof(CInflexion) + offsetof(CInflexion, endingId)) ==
+                endingId) {
+                return position;
+            }
+        }
+        return Size();
+    }
 
     /// False for a stem from which the lemma is not made.
     bool HasLemma() const { return record.lemmaPosition != CInflexionSetRecord::NoLemmaPosition; }
