@@ -217,3 +217,40 @@ TEST(Paradigm, AnInflexionSetTakesTheEndingsOfItsInflexionsAndNoOthers)
     }
     EXPECT_GT(asked, 40 * 400);
 }
+
+TEST(Paradigm, FindingAnEndingInAnInflexionSetGivesEachOfItsPositionsInOrder)
+{
+    // Few endings in sets of up to thirty positions, so that most endings stand at several positions.
+    std::mt19937 random(11);
+    const std::u16string_view pool[] = {u"", u"a", u"ov", u"ami", u"e"};
+    CModelWriter writer = Nouns();
+    for (int paradigm = 0; paradigm < 20; paradigm++) {
+        CRuleSpec rule{.value = u"Singular"};
+        for (int count = 1 + static_cast<int>(random() % 30); count > 0; count--) {
+            rule.inflexions.push_back({.ending = std::u16string(pool[random() % std::size(pool)])});
+        }
+        writer.AddParadigm(
+            {.name = u"p" + Vexo::FromUtf8(std::to_string(paradigm)), .value = u"Noun", .rules = {rule}});
+    }
+    const CBuiltModel model(writer);
+    const CGParadigmModel& paradigms = model->GetParadigmModel();
+    ASSERT_GE(paradigms.GetInflexionSetCount(), 20);
+
+    for (int setId = 0; setId < paradigms.GetInflexionSetCount(); setId++) {
+        const CStemInflexions inflexions = paradigms.GetStemInflexions(setId);
+        for (int endingId = 0; endingId <= paradigms.GetEndingCount(); endingId++) {
+            std::vector<int> expected;
+            for (int position = 0; position < inflexions.Size(); position++) {
+                if (inflexions[position].endingId == endingId) {
+                    expected.push_back(position);
+                }
+            }
+            std::vector<int> found;
+            for (int position = inflexions.FindEnding(endingId, 0); position < inflexions.Size();
+                 position = inflexions.FindEnding(endingId, position + 1)) {
+                found.push_back(position);
+            }
+            ASSERT_EQ(found, expected) << setId << ' ' << endingId;
+        }
+    }
+}
