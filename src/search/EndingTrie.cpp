@@ -36,26 +36,45 @@ private:
     const CDictionaryFilter filter;
     CEndingSet& endings;
 
-    void Enter(const CNode& node, CMatchState state)
+    /// Goes down without a call of its own for as long as one letter alone can match, which is most of the
+    /// way in most words; only where several letters can does it try each child in turn.
+    void Enter(const CNode& first, CMatchState state)
     {
-        if (!filter.MatchLetter(node.letter, state)) {
-            return;
-        }
-        if (node.endsKey != 0) {
-            endings.Add({state.position, node.endingId, state.flags});
-        }
-        if (node.firstChild == 0) {
-            return;
-        }
-        const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
-        for (uint16_t index = node.firstChild; index != 0; index = nodes[index].nextSibling) {
-            const CNode& child = nodes[index];
-            if (range.Has(child.letter)) {
-                Enter(child, state);
-            } else if (child.letter > range.Highest()) {
+        for (const CNode* node = &first; filter.MatchLetter(node->letter, state);) {
+            if (node->endsKey != 0) {
+                endings.Add({state.position, node->endingId, state.flags});
+            }
+            if (node->firstChild == 0) {
                 return;
             }
+            const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
+            if (range.first > range.last) {
+                node = FindChild(*node, range.letter);
+                if (node == nullptr) {
+                    return;
+                }
+                continue;
+            }
+            for (uint16_t index = node->firstChild; index != 0; index = nodes[index].nextSibling) {
+                const CNode& child = nodes[index];
+                if (range.Has(child.letter)) {
+                    Enter(child, state);
+                } else if (child.letter > range.Highest()) {
+                    return;
+                }
+            }
+            return;
         }
+    }
+
+    /// Null when the node has no child of that letter. The children come in the order of their letters.
+    const CNode* FindChild(const CNode& node, char16_t letter) const
+    {
+        uint16_t index = node.firstChild;
+        while (index != 0 && nodes[index].letter < letter) {
+            index = nodes[index].nextSibling;
+        }
+        return index != 0 && nodes[index].letter == letter ? &nodes[index] : nullptr;
     }
 };
 
