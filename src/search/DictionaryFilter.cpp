@@ -8,7 +8,15 @@ CDictionaryFilter::TLetterVariants CDictionaryFilter::GetLetterVariants() const
     Vexo::Assert(skipsVowels || word.Length() > 0);
 
     TLetterVariants variants;
-    const auto add = [&variants, range = GetMatchingRange(0)](char16_t letter) {
+    const CLetterRange range = GetMatchingRange(0);
+    if (range.first > range.last) {
+        // Only the word's first letter can match, and every variant would have to be that letter.
+        if (range.letter != 0) {
+            variants.Add(range.letter);
+        }
+        return variants;
+    }
+    const auto add = [&variants, range](char16_t letter) {
         // A zero would lead to the empty key, which no word begins with.
         if (range.Has(letter) && letter != 0 && !variants.Has(letter)) {
             variants.Add(letter);
