@@ -1,6 +1,7 @@
 #include "search/EndingTrie.h"
 
 #include "dictionary/RecursiveDictionaryIterator.h"
+#include "search/Kana.h"
 #include "search/PrefixWalk.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@ namespace Morphology {
 class CEndingTrie::CWalk {
 public:
     CWalk(const CEndingTrie& trie, const CWordView& word, CEndingSet& endings)
-        : nodes(trie.nodes),
+        : trie(trie),
+          nodes(trie.nodes),
           rootLetters(trie.rootLetters),
           rootChildren(trie.rootChildren),
           filter(word),
@@ -30,6 +32,7 @@ public:
     }
 
 private:
+    const CEndingTrie& trie;
     const std::vector<CNode>& nodes;
     const std::vector<char16_t>& rootLetters;
     const std::vector<uint16_t>& rootChildren;
@@ -49,7 +52,7 @@ private:
             }
             const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(state.position);
             if (range.first > range.last) {
-                node = FindChild(*node, range.letter);
+                node = trie.FindChild(*node, range.letter);
                 if (node == nullptr) {
                     return;
                 }
@@ -65,16 +68,6 @@ private:
             }
             return;
         }
-    }
-
-    /// Null when the node has no child of that letter. The children come in the order of their letters.
-    const CNode* FindChild(const CNode& node, char16_t letter) const
-    {
-        uint16_t index = node.firstChild;
-        while (index != 0 && nodes[index].letter < letter) {
-            index = nodes[index].nextSibling;
-        }
-        return index != 0 && nodes[index].letter == letter ? &nodes[index] : nullptr;
     }
 };
 
@@ -175,7 +168,48 @@ void CEndingTrie::FindPrefixEntries(const CWordView& word, CEndingSet& endings) 
         return;
     }
     endings.ResetToEmptyEnding();
-    CWalk(*this, word, endings).Run();
+    if (IsMatchedExactly(word)) {
+        FollowLetters(word.lower, endings);
+    } else {
+        CWalk(*this, word, endings).Run();
+    }
+}
+
+/// Where no letter can stand for another, the walk is a single path down the word's letters, and the endings
+/// that it passes come in the order of their lengths, as the walk finds them too. Katakana in a word may
+/// stand for hiragana, and so may match any letter.
+bool CEndingTrie::IsMatchedExactly(const CWordView& word)
+{
+    return word.flags.Has(TAnalysisFlag::ExactAccents) && word.flags.Has(TAnalysisFlag::ExactVowels) &&
+           !word.flags.Has(TAnalysisFlag::ExpandCompoundLetters) &&
+           std::ranges::none_of(word.lower, IsKatakana);
+}
+
+void CEndingTrie::FollowLetters(std::u16string_view letters, CEndingSet& endings) const
+{
+    if (letters.empty()) {
+        return;
+    }
+    const auto root = std::ranges::lower_bound(rootLetters, letters.front());
+    if (root == rootLetters.end() || *root != letters.front()) {
+        return;
+    }
+    const CNode* node = &nodes[rootChildren[root - rootLetters.begin()]];
+    for (int length = 1; node != nullptr; length++) {
+        if (node->endsKey != 0) {
+            endings.Add({length, node->endingId, {}});
+        }
+        node = length < static_cast<int>(letters.size()) ? FindChild(*node, letters[length]) : nullptr;
+    }
+}
+
+const CEndingTrie::CNode* CEndingTrie::FindChild(const CNode& node, char16_t letter) const
+{
+    uint16_t index = node.firstChild;
+    while (index != 0 && nodes[index].letter < letter) {
+        index = nodes[index].nextSibling;
+    }
+    return index != 0 && nodes[index].letter == letter ? &nodes[index] : nullptr;
 }
 
 } // namespace Morphology

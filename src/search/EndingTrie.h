@@ -66,6 +66,12 @@ private:
     std::vector<uint16_t> rootChildren;
 
     bool Add(std::u16string_view key, uint32_t entry, CPath& path);
+
+    static bool IsMatchedExactly(const CWordView& word);
+    /// The search of a word that must match exactly.
+    void FollowLetters(std::u16string_view letters, CEndingSet& endings) const;
+    /// Null when the node has no child of that letter. The children come in the order of their letters.
+    const CNode* FindChild(const CNode& node, char16_t letter) const;
 };
 
 } // namespace Morphology

@@ -159,8 +159,12 @@ const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysi
     {French, u"aefé", u"aefé", {ExactVowels, ExactAccents}},
     {French, u"eéfzè", u"efzéE", ExactVowels},
     {French, u"œoeé", u"eoEé", {ExactVowels, ExpandCompoundLetters}},
+    {French, u"œoeé", u"eoEé", {ExactVowels, ExactAccents, ExpandCompoundLetters}},
     {Arabic, u"\u0643\u064E\u0627\u0623\u064F", u"\u0627\u0643\u064E", {}},
+    {Arabic, u"\u0643\u064E\u0627\u0623\u064F", u"\u0627\u0643\u064E", ExactAccents},
     {Japanese, u"すスしシ寿", u"すしスシ寿", ExactVowels},
+    {Japanese, u"すスしシ寿", u"すしスシ寿", {ExactVowels, ExactAccents}},
+    {Russian, u"еёмиа", u"еёмиЕ", {ExactVowels, ExactAccents}},
 };
 
 /// Few keys give suffix lists, few letters pairs, and many of both single letters.
