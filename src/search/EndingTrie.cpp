@@ -13,20 +13,14 @@ namespace Morphology {
 class CEndingTrie::CWalk {
 public:
     CWalk(const CEndingTrie& trie, const CWordView& word, CEndingSet& endings)
-        : trie(trie),
-          nodes(trie.nodes),
-          rootLetters(trie.rootLetters),
-          rootChildren(trie.rootChildren),
-          filter(word),
-          endings(endings)
+        : trie(trie), nodes(trie.nodes), filter(word), endings(endings)
     {}
 
     void Run()
     {
         for (const char16_t letter : filter.GetLetterVariants()) {
-            const auto found = std::ranges::lower_bound(rootLetters, letter);
-            if (found != rootLetters.end() && *found == letter) {
-                Enter(nodes[rootChildren[found - rootLetters.begin()]], {});
+            if (const CNode* const node = trie.FindRootChild(letter); node != nullptr) {
+                Enter(*node, {});
             }
         }
     }
@@ -34,8 +28,6 @@ public:
 private:
     const CEndingTrie& trie;
     const std::vector<CNode>& nodes;
-    const std::vector<char16_t>& rootLetters;
-    const std::vector<uint16_t>& rootChildren;
     const CDictionaryFilter filter;
     CEndingSet& endings;
 
@@ -187,20 +179,20 @@ bool CEndingTrie::IsMatchedExactly(const CWordView& word)
 
 void CEndingTrie::FollowLetters(std::u16string_view letters, CEndingSet& endings) const
 {
-    if (letters.empty()) {
-        return;
-    }
-    const auto root = std::ranges::lower_bound(rootLetters, letters.front());
-    if (root == rootLetters.end() || *root != letters.front()) {
-        return;
-    }
-    const CNode* node = &nodes[rootChildren[root - rootLetters.begin()]];
+    const CNode* node = letters.empty() ? nullptr : FindRootChild(letters.front());
     for (int length = 1; node != nullptr; length++) {
         if (node->endsKey != 0) {
             endings.Add({length, node->endingId, {}});
         }
         node = length < static_cast<int>(letters.size()) ? FindChild(*node, letters[length]) : nullptr;
     }
+}
+
+const CEndingTrie::CNode* CEndingTrie::FindRootChild(char16_t letter) const
+{
+    const auto found = std::ranges::lower_bound(rootLetters, letter);
+    return found != rootLetters.end() && *found == letter ? &nodes[rootChildren[found - rootLetters.begin()]]
+                                                          : nullptr;
 }
 
 const CEndingTrie::CNode* CEndingTrie::FindChild(const CNode& node, char16_t letter) const

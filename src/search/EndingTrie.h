@@ -70,6 +70,8 @@ private:
     static bool IsMatchedExactly(const CWordView& word);
     /// The search of a word that must match exactly.
     void FollowLetters(std::u16string_view letters, CEndingSet& endings) const;
+    /// Null when no key begins with that letter.
+    const CNode* FindRootChild(char16_t letter) const;
     /// Null when the node has no child of that letter. The children come in the order of their letters.
     const CNode* FindChild(const CNode& node, char16_t letter) const;
 };
