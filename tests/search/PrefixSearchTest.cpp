@@ -280,6 +280,16 @@ TEST(PrefixSearch, ContinuesExactlyWhenTheWordEndsBeforeAKey)
     }
 }
 
+TEST(PrefixSearch, AWordThatBeginsWithAZeroFindsNoKeyNotEvenTheEmptyOne)
+{
+    const CCompiled<CIndexTree> tree(CompileTree({{u"", {1}}, {u"a", {2}}}));
+    const std::u16string text{u'\0', u'a'};
+    for (const TAnalysisFlags flags :
+         {TAnalysisFlags{ExactVowels, ExactAccents}, TAnalysisFlags{ExactVowels}}) {
+        EXPECT_THAT(Search(tree.view, CTestWord(English, text, flags)).matches, ElementsAre());
+    }
+}
+
 TEST(PrefixSearch, ShorterKeysComeFirstAndOnlyAWholeWordIsLongest)
 {
     const std::u16string longKey = u"cat" + std::u16string(100, u'e');
