@@ -126,11 +126,17 @@ TEST(WordCheck, TheVerdictIsTheSameWithAndWithoutTheWeight)
         {.name = u"rare",
          .value = u"Noun",
          .rules = {{.inflexions = {{u"", u"Singular"}, {u"s", u"Plural", TInflexionFlag::Rare}}}}});
+    // An ending whose first reading is marked and whose next one is not.
+    const int markedFirst = model.AddParadigm(
+        {.name = u"markedFirst",
+         .value = u"Verb",
+         .rules = {{.inflexions = {{u"", u"Present"}, {u"s", u"Present Archaic"}, {u"s", u"Past"}}}}});
     CLanguageFileWriter file = MakeFile(model, CasedWords);
     file.AddLexeme(u"Bill", Name, {.confidence = 200});
     file.AddLexeme(u"bill", Cat, {.confidence = 30});
     file.AddLexeme(u"bill", Walk, {.confidence = 70, .needsLinkingLetter = true});
     file.AddLexeme(u"bill", rarePlural, {.confidence = 200, .isSuggestible = false});
+    file.AddLexeme(u"bill", markedFirst, {.confidence = 150});
     file.AddLexeme(u"ipod", Cat, {.confidence = 30});
     file.AddLexeme(u"cafe", Cat, {.confidence = 30});
     file.AddLexeme(u"'Twas", Cat, {.confidence = 200});
