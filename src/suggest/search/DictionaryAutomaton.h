@@ -40,9 +40,10 @@ struct CEdgeCursor {
     bool IsAtLink() const { return length == 0; }
 };
 
-/// The strings of a suffix list that begin with the letters of a node: the first of them, and each after it
-/// up to `end` that shares at least `depth` letters with the string before. The whole list was checked when
-/// the node at its start was opened, so a range is read without checks.
+/// The strings of a suffix list that begin with the letters of a node: the first of them, and those after it
+/// that share at least `depth` letters with the string before, up to the first that shares fewer or to `end`,
+/// the end of the run of the node's first letter. The whole list was checked when the node at its start was
+/// opened, so a range is read without checks.
 struct CSuffixRange {
     CSuffixRange* next;
     /// The header of the first string.
