@@ -168,8 +168,8 @@ void CEndingTrie::FindPrefixEntries(const CWordView& word, CEndingSet& endings) 
 }
 
 /// Where no letter can stand for another, the walk is a single path down the word's letters, and the endings
-/// that it passes come in the order of their lengths, as the walk finds them too. Katakana in a word may
-/// stand for hiragana, and so may match any letter.
+/// that it passes come in the order of their lengths, as the walk finds them too. The filter lets a letter of
+/// katakana be matched by any letter of the dictionary, so a word with one takes the walk.
 bool CEndingTrie::IsMatchedExactly(const CWordView& word)
 {
     return word.flags.Has(TAnalysisFlag::ExactAccents) && word.flags.Has(TAnalysisFlag::ExactVowels) &&

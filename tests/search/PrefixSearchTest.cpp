@@ -283,10 +283,21 @@ TEST(PrefixSearch, ContinuesExactlyWhenTheWordEndsBeforeAKey)
 TEST(PrefixSearch, AWordThatBeginsWithAZeroFindsNoKeyNotEvenTheEmptyOne)
 {
     const CCompiled<CIndexTree> tree(CompileTree({{u"", {1}}, {u"a", {2}}}));
+    const CEndingTrie trie(tree.view);
+    ASSERT_FALSE(trie.IsEmpty());
     const std::u16string text{u'\0', u'a'};
     for (const TAnalysisFlags flags :
          {TAnalysisFlags{ExactVowels, ExactAccents}, TAnalysisFlags{ExactVowels}}) {
-        EXPECT_THAT(Search(tree.view, CTestWord(English, text, flags)).matches, ElementsAre());
+        const CTestWord word(English, text, flags);
+        EXPECT_THAT(Search(tree.view, word).matches, ElementsAre());
+        // Nothing but the empty ending that every search of endings starts from.
+        CEndingSet fromTree;
+        CEndingSet fromTrie;
+        TFinder::FindPrefixEntries(tree.view, word, fromTree);
+        trie.FindPrefixEntries(word, fromTrie);
+        EXPECT_EQ(fromTree.Size(), 1);
+        EXPECT_EQ(std::vector(fromTrie.begin(), fromTrie.end()),
+                  std::vector(fromTree.begin(), fromTree.end()));
     }
 }
 
