@@ -179,38 +179,16 @@ struct CIndexTreeSuffix {
     }
 };
 
-/// Where a string stands in its suffix list, so that an iteration can be taken up there again.
-struct CIndexTreeSuffixPlace {
-    int index;
-    /// Of its first unit, among the units of the strings.
-    int offset;
-};
-
 /// All the keys below one point of a tree, as ascending strings. The first may be empty. Iteration yields
 /// them as they are stored; `ForEach` yields them whole.
 class CIndexTreeSuffixList {
 public:
     class CIterator {
     public:
-        explicit CIterator(const CIndexTreeSuffixList& list)
-            : list(&list), rest(list.GetStringUnits()), units(rest.data())
+        explicit CIterator(const CIndexTreeSuffixList& list) : list(&list), rest(list.GetStringUnits())
         {
             Read();
         }
-        /// At a string that shares no letter with the one before, where an iteration of the same list was.
-        CIterator(const CIndexTreeSuffixList& list, CIndexTreeSuffixPlace place)
-            : list(&list), rest(list.GetStringUnits()), units(rest.data()), index(place.index)
-        {
-            list.bytes.Check(place.index < list.count && static_cast<size_t>(place.offset) < rest.size());
-            rest.remove_prefix(place.offset);
-            Read();
-        }
-
-        CIndexTreeSuffixPlace GetPlace() const
-        {
-            return {index, static_cast<int>(newLetters.data() - 1 - units)};
-        }
-
         CIndexTreeSuffix operator*() const { return {sharedLength, newLetters, list->GetLink(index)}; }
         CIterator& operator++()
         {
@@ -223,7 +201,6 @@ public:
     private:
         const CIndexTreeSuffixList* list;
         std::u16string_view rest;
-        const char16_t* units;
         int index = 0;
         int sharedLength = 0;
         std::u16string_view newLetters;
