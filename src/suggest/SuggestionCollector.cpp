@@ -53,7 +53,7 @@ void CSuggestionCollector::Consider(CFormListNode& lastPart, const CSuggestingSt
 {
     CSuggestionResult result{.text = {}, .cost = state.cost, .partCount = state.partCount};
     result.isSplit = state.HasSplitEdit();
-    result.weight = result.isSplit ? lastPart.Weight() : 0;
+    result.weight = lastPart.Weight();
     result.extra = lastPart.FitsCase(inputCase) ? 0 : profile.GetPenalty(TSuggestPenalty::CaseMismatch);
     if ((result.isSplit && !BeatsKeptSplit(result)) || !lastPart.CheckCompound(context.links)) {
         return;
@@ -206,7 +206,8 @@ Vexo::CArray<CSuggestion> CSuggestionCollector::HandOver()
 bool CSuggestionCollector::ComesBefore(const CSuggestionResult& first, const CSuggestionResult& second) const
 {
     if (flags.Has(TSuggestFlag::OrderByPrice)) {
-        return first.GetTotal() < second.GetTotal();
+        return first.GetTotal() != second.GetTotal() ? first.GetTotal() < second.GetTotal()
+                                                     : first.weight > second.weight;
     }
     // German joins words so freely that one more part says nothing against a suggestion.
     const int toleratedParts = context.data.GetLanguage() == Ulmar::Languages::German ? 1 : 0;
@@ -219,7 +220,11 @@ bool CSuggestionCollector::ComesBefore(const CSuggestionResult& first, const CSu
     if (first.GetTotal() != second.GetTotal()) {
         return first.GetTotal() < second.GetTotal();
     }
-    return first.isSplit && !second.isSplit;
+    if (first.isSplit != second.isSplit) {
+        return first.isSplit;
+    }
+    // Of two words that cost the same, the one that people write more often.
+    return first.weight > second.weight;
 }
 
 bool CSuggestionCollector::IsDoubtful(const CSuggestionResult& result) const

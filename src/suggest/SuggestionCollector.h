@@ -37,7 +37,7 @@ private:
         /// For a letter case that is not that of the input.
         int extra = 0;
         int partCount = 1;
-        /// Known for a split only.
+        /// The lowest weight of its forms, which decides between results of the same price.
         double weight = 0;
         bool isRare = false;
         bool isSplit = false;

@@ -1,6 +1,8 @@
 // What comes first, what is left out and when the search gives up, worked out by hand on small lexicons.
 #include "tests/suggest/Suggestions.h"
 
+#include <map>
+
 namespace Morphology {
 namespace {
 
@@ -58,6 +60,23 @@ TEST(SuggestWords, MisprintCorrectionsComeOnceBeforeDearerWordsAndRareWordsLast)
                 UnorderedElementsAre(Pair("the", 20), Pair("ten", 20), Pair("tehxx", 60), Pair("meh", 80),
                                      Pair("tex", 40)));
     EXPECT_THAT(Texts(Suggest(language, u"teh", NoMisprints)), ElementsAre(_, _, _, _, "tex"));
+}
+
+// At one price, the word that is written more often comes first.
+TEST(SuggestWords, OfWordsOfOnePriceTheMoreFrequentComesFirst)
+{
+    const std::map<std::u16string_view, int16_t> frequencies = {
+        {u"ball", -4000}, {u"bell", -1000}, {u"bill", -3000}, {u"bull", -2000}};
+    TestKit::CCompilerOptions options;
+    options.adjustLexeme = [&](std::u16string_view lemma, CStemAttributes& stem) {
+        stem.frequency = frequencies.at(lemma);
+    };
+    const CTestLanguage language(English, MakeNouns({u"ball", u"bell", u"bill", u"bull"}), options);
+    // "x" for a vowel is a letter of the other class (60) in each of them.
+    const auto byFrequency =
+        ElementsAre(Pair("bell", 60), Pair("bull", 60), Pair("bill", 60), Pair("ball", 60));
+    EXPECT_THAT(Suggest(language, u"bxll"), byFrequency);
+    EXPECT_THAT(Suggest(language, u"bxll", OrderByPrice), byFrequency);
 }
 
 TEST(SuggestWords, FewerPartsComeFirstExceptThatGermanAllowsOneMore)
