@@ -21,7 +21,7 @@ int CSuggestionCollector::CSuggestionResult::GetTotal() const
 CSuggestionCollector::CSuggestionCollector(const CLanguageData& data, const CLinkingLetterMap& links,
                                            Vexo::CStackManager& arena, TSuggestFlags flags,
                                            TCaseMode inputCase, int maxCount)
-    : context{data, links, arena, {}},
+    : context{data, links, arena, {}, {}},
       profile(data.GetFile().GetSuggestProfile()),
       flags(flags),
       inputCase(inputCase),
