@@ -166,8 +166,16 @@ bool CEditPrices::AreSimilar(char16_t first, char16_t second) const
 {
     first = neutralLetters.DropAccent(first);
     second = neutralLetters.DropAccent(second);
-    return first == second || first == Ulmar::Unicode::CorrectToCyrillicLetters(second) ||
-           second == Ulmar::Unicode::CorrectToCyrillicLetters(first);
+    return first == second || first == GetCyrillicLookAlike(second) || second == GetCyrillicLookAlike(first);
+}
+
+char16_t CEditPrices::GetCyrillicLookAlike(char16_t letter) const
+{
+    CLookAlike& cell = lookAlikes[letter % RowSize];
+    if (cell.letter != letter || !cell.isKnown) {
+        cell = {letter, Ulmar::Unicode::CorrectToCyrillicLetters(letter), true};
+    }
+    return cell.lookAlike;
 }
 
 } // namespace Morphology

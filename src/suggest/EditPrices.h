@@ -25,6 +25,13 @@ private:
     };
     static constexpr int RowSize = 32;
     using TRow = std::array<CCell, RowSize>;
+    /// The Cyrillic letter that a letter looks like, or the letter itself. Letters that are alike in their
+    /// low bits share a cell, as in a row.
+    struct CLookAlike {
+        char16_t letter = 0;
+        char16_t lookAlike = 0;
+        bool isKnown = false;
+    };
 
     const CSuggestWord& word;
     const CSuggestProfile& profile;
@@ -33,6 +40,8 @@ private:
     const Vexo::CUnicodeSet& vowels;
     const bool usesProfile;
     Vexo::CArray<TRow> rows;
+    /// The few letters of one request are asked for again and again.
+    mutable std::array<CLookAlike, RowSize> lookAlikes{};
 
     TSuggestPenalty ClassifyInsertion(const CSuggestEdit& edit) const;
     TSuggestPenalty ClassifyDeletion(const CSuggestEdit& edit) const;
@@ -41,6 +50,7 @@ private:
     int CalculateLetterPrice(char16_t first, char16_t second) const;
     TSuggestPenalty ClassifyLetters(char16_t first, char16_t second) const;
     bool AreSimilar(char16_t first, char16_t second) const;
+    char16_t GetCyrillicLookAlike(char16_t letter) const;
 };
 
 } // namespace Morphology

@@ -21,7 +21,7 @@ int CSuggestionCollector::CSuggestionResult::GetTotal() const
 CSuggestionCollector::CSuggestionCollector(const CLanguageData& data, const CLinkingLetterMap& links,
                                            Vexo::CStackManager& arena, TSuggestFlags flags,
                                            TCaseMode inputCase, int maxCount)
-    : context{data, links, arena, {}},
+    : context{data, links, arena, {}, {}},
       profile(data.GetFile().GetSuggestProfile()),
       flags(flags),
       inputCase(inputCase),
@@ -53,15 +53,17 @@ void CSuggestionCollector::Consider(CFormListNode& lastPart, const CSuggestingSt
 {
     CSuggestionResult result{.text = {}, .cost = state.cost, .partCount = state.partCount};
     result.isSplit = state.HasSplitEdit();
-    result.weight = lastPart.Weight();
     result.extra = lastPart.FitsCase(inputCase) ? 0 : profile.GetPenalty(TSuggestPenalty::CaseMismatch);
-    if ((result.isSplit && !BeatsKeptSplit(result)) || !lastPart.CheckCompound(context.links)) {
+    if ((result.isSplit && !BeatsKeptSplit(result, lastPart)) || !lastPart.CheckCompound(context.links)) {
         return;
     }
     result.text = lastPart.GetText(context);
     if (!IsMisprint(result.text)) {
         result.text = SpellLikeInput(std::move(result.text));
         result.isRare = lastPart.IsRare();
+        // Weighing the readings is dear, so it waits until a result is to be kept: most splits lose to
+        // the one kept on their price alone.
+        result.weight = lastPart.Weight();
         Add(std::move(result));
     }
 }
@@ -73,8 +75,10 @@ bool CSuggestionCollector::IsMisprint(std::u16string_view text) const
     });
 }
 
-/// A split in the letter case of the input beats one that isn't; else the cheaper, then the heavier wins.
-bool CSuggestionCollector::BeatsKeptSplit(const CSuggestionResult& result) const
+/// A split in the letter case of the input beats one that isn't; else the cheaper, then the heavier wins, as
+/// `lastPart` weighs it.
+bool CSuggestionCollector::BeatsKeptSplit(const CSuggestionResult& result,
+                                          const CFormListNode& lastPart) const
 {
     if (!HasSplitResult()) {
         return true;
@@ -83,7 +87,7 @@ bool CSuggestionCollector::BeatsKeptSplit(const CSuggestionResult& result) const
     if ((result.extra != 0) != (kept.extra != 0)) {
         return result.extra == 0;
     }
-    return result.cost != kept.cost ? result.cost < kept.cost : result.weight > kept.weight;
+    return result.cost != kept.cost ? result.cost < kept.cost : lastPart.Weight() > kept.weight;
 }
 
 Vexo::CUnicodeString CSuggestionCollector::SpellLikeInput(Vexo::CUnicodeString text) const

@@ -64,7 +64,7 @@ private:
 
     void Consider(CFormListNode& lastPart, const CSuggestingState& state);
     bool IsMisprint(std::u16string_view text) const;
-    bool BeatsKeptSplit(const CSuggestionResult& result) const;
+    bool BeatsKeptSplit(const CSuggestionResult& result, const CFormListNode& lastPart) const;
     Vexo::CUnicodeString SpellLikeInput(Vexo::CUnicodeString text) const;
 
     void Add(CSuggestionResult result);

@@ -141,6 +141,23 @@ TEST(SuggestWords, OfTwoEqualSplitsTheFirstFoundIsKept)
                 ElementsAre(Pair("cao dog", 35)));
 }
 
+// Of two splits that cost the same, the one whose words are the more likely is kept, whichever is found
+// first.
+TEST(SuggestWords, OfTwoSplitsAtOnePriceTheOneOfLikelierWordsIsKept)
+{
+    for (const auto& [likely, kept, lost] :
+         {std::tuple(u"cats", "cats dog", "cat sdog"), std::tuple(u"sdog", "cat sdog", "cats dog")}) {
+        TestKit::CCompilerOptions options;
+        options.adjustLexeme = [likely](std::u16string_view lemma, CStemAttributes& stem) {
+            stem.frequency = lemma == likely ? 0 : -20'000;
+        };
+        const CTestLanguage language(English, MakeNouns({u"cat", u"cats", u"dog", u"sdog"}), options);
+        const std::vector<std::string> texts = Texts(Suggest(language, u"catsdog", NoCompounds));
+        EXPECT_THAT(texts, Contains(kept)) << kept;
+        EXPECT_THAT(texts, Not(Contains(lost))) << kept;
+    }
+}
+
 TEST(SuggestWords, CompoundsAreGivenUpFarAboveTheBestWordAndTriedByTheirNumberOfParts)
 {
     const auto lexicon = MakeNouns({u"work", u"time", u"workdime", u"timeworks"});

@@ -107,6 +107,38 @@ TEST(SuggestWords, AShortCapitalisedFormIsNoPartAndALowerCaseOneNamesThePart)
     EXPECT_THAT(Suggest(language, u"catbill", NoWordSplits), Contains(Pair("catbill", 0)));
 }
 
+/// "dog" is marked as a word that may not begin a compound, and so may not begin a word either.
+CTestLanguage MakeBoundPartLanguage()
+{
+    TestKit::CModelWriter model(Ulmar::Languages::English);
+    auto& grammar = model.Grammar();
+    grammar.AddCategory(u"Number", {u"Singular"});
+    grammar.AddCategory(u"Use", {u"Free", u"Bound"});
+    grammar.AddType(u"Noun", {u"Number", u"Use"});
+    grammar.MarkValues({}, {u"Bound"});
+    const std::vector<TestKit::CInflexionSpec> singular = {{u"", u"Singular"}};
+    model.AddParadigm({.name = u"free", .value = u"Noun Free", .rules = {{.inflexions = singular}}});
+    model.AddParadigm({.name = u"bound", .value = u"Noun Bound", .rules = {{.inflexions = singular}}});
+    model.AddCompositeRule(
+        {.name = u"together", .left = {.values = {u"Noun"}}, .right = {.values = {u"Noun"}}});
+
+    TestKit::CLanguageFileWriter file(Ulmar::Languages::English);
+    file.SetModel(model.Build());
+    file.AddLexeme(u"cat", 1, TestKit::OrdinaryStemAttributes());
+    file.AddLexeme(u"dog", 2, TestKit::OrdinaryStemAttributes());
+    return CTestLanguage(file);
+}
+
+TEST(SuggestWords, AWordThatMayNotBeginACompoundEndsOneButBeginsNoWordAfterASpace)
+{
+    // One request reaches the end of "dog" both after "cat" and after a space, and judges the two apart.
+    const CTestLanguage language = MakeBoundPartLanguage();
+    const TOffers offers = Suggest(language, u"catdog");
+    EXPECT_THAT(offers, Contains(Pair("catdog", 0)));
+    EXPECT_THAT(offers, Not(Contains(Key("cat dog"))));
+    EXPECT_THAT(Suggest(language, u"dog"), Not(Contains(Key("dog"))));
+}
+
 /// The order of "gnat" and "gnu" among the suggestions.
 std::vector<std::string> GetGnuOrder(const TOffers& offers)
 {

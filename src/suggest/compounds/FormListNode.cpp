@@ -69,6 +69,20 @@ bool CFormListNode::IsChainTooFine() const
 /// Tells whether any of the forms may be suggested.
 bool CFormListNode::CollectForms(CPartContext& context)
 {
+    const auto [place, isNew] = context.readings.try_emplace({end, StartsWord()});
+    if (isNew) {
+        place->second = ReadForms(context);
+    }
+    const CPartReadings& readings = place->second;
+    forms = readings.forms;
+    isRare = readings.isRare;
+    isAllFirstMarked = readings.isAllFirstMarked;
+    return readings.isSuggestible;
+}
+
+/// Makes the forms of the word end and keeps those that may stand for this part.
+CPartReadings CFormListNode::ReadForms(CPartContext& context) const
+{
     const CMorphologicalLanguageModel* const model = context.data.GetLanguageModel();
     const int firstNew = context.forms.Size();
     automaton->CreateForms(*end, context.forms);
@@ -83,18 +97,21 @@ bool CFormListNode::CollectForms(CPartContext& context)
             }
         }
     }
-    forms = context.arena.CopyArray<const CInternalForm*>(kept);
+    CPartReadings readings;
+    readings.forms = context.arena.CopyArray<const CInternalForm*>(kept);
 
     const bool hasWeights = model != nullptr && model->GetParadigmModel().HasInflexionWeights();
-    isRare = HoldsForAllVariants(forms, [hasWeights](const CInternalForm& form, int variant) {
-        return hasWeights ? form.GetVariantWeight(variant) < RareWeight
-                          : form.GetVariantFlags(variant).Has(TVariantFlag::Rare);
-    });
-    isAllFirstMarked =
-        model != nullptr && HoldsForAllVariants(forms, [](const CInternalForm& form, int variant) {
+    readings.isRare =
+        HoldsForAllVariants(readings.forms, [hasWeights](const CInternalForm& form, int variant) {
+            return hasWeights ? form.GetVariantWeight(variant) < RareWeight
+                              : form.GetVariantFlags(variant).Has(TVariantFlag::Rare);
+        });
+    readings.isAllFirstMarked =
+        model != nullptr && HoldsForAllVariants(readings.forms, [](const CInternalForm& form, int variant) {
             return form.HasFirstMark(variant);
         });
-    return std::ranges::any_of(forms, IsSuggestible);
+    readings.isSuggestible = std::ranges::any_of(readings.forms, IsSuggestible);
+    return readings;
 }
 
 bool CFormListNode::MayBePart(const CInternalForm& form) const

@@ -4,14 +4,36 @@
 #include "suggest/search/DictionaryAutomaton.h"
 #include "ulmar/Symbols.h"
 
+#include <unordered_map>
+
 namespace Morphology {
+
+/// The forms that a part may take at one word end of the automaton, and what they say of it: the same for all
+/// parts that end there, as long as all or none of them start a word.
+struct CPartReadings {
+    std::span<const CInternalForm* const> forms;
+    bool isRare = false;
+    bool isAllFirstMarked = false;
+    bool isSuggestible = false;
+};
 
 /// What the parts of one request share. It owns their forms.
 struct CPartContext {
+    /// A word end and whether the part that ends there starts a word.
+    using TReadingsKey = std::pair<const CAutomatonNode*, bool>;
+    struct CKeyHash {
+        size_t operator()(const TReadingsKey& key) const
+        {
+            return std::hash<const CAutomatonNode*>()(key.first) ^ static_cast<size_t>(key.second);
+        }
+    };
+
     const CLanguageData& data;
     const CLinkingLetterMap& links;
     Vexo::CStackManager& arena;
     Vexo::CArray<Vexo::CPtr<IForm>> forms;
+    /// Many states reach the same word end, and its forms are made for the first of them.
+    std::unordered_map<TReadingsKey, CPartReadings, CKeyHash> readings;
 };
 
 /// A finished part of a suggestion, and through it the parts before: a plain word is one part, a compound
@@ -66,6 +88,7 @@ private:
     bool IsChainTooFine() const;
     bool FitsAfterPrevious(CPartContext& context);
     bool CollectForms(CPartContext& context);
+    CPartReadings ReadForms(CPartContext& context) const;
     bool MayBePart(const CInternalForm& form) const;
     bool IsShort() const;
     static bool IsValidWord(const TParts& parts, const CLinkingLetterMap& links);

@@ -97,6 +97,7 @@ void CStateExpander::ExpandFully(const CSuggestingState& state)
             : GetLetterBit(input) | GetUnmatchedLetters(state.edits[0], state.edits[1], state.position);
     const bool mayInsert = !state.HasRecent(Deletion);
     const bool maySubstitute = hasInput && mayInsert && !state.HasRecent(Insertion);
+    const char16_t tripledLetter = GetTripledLetter(state);
     for (CAutomatonNode* child = state.automaton->GetChildren(*state.node, wanted); child != nullptr;
          child = child->GetNextSibling()) {
         const char16_t letter = child->GetLetter();
@@ -108,7 +109,7 @@ void CStateExpander::ExpandFully(const CSuggestingState& state)
         } else if (maySubstitute) {
             Substitute(state, *child);
         }
-        if (mayInsert && letter != input && !WouldTripleLetter(state, letter)) {
+        if (mayInsert && letter != input && letter != tripledLetter) {
             Insert(state, *child);
         }
     }
@@ -185,10 +186,10 @@ void CStateExpander::Delete(const CSuggestingState& state)
     }
 }
 
-bool CStateExpander::WouldTripleLetter(const CSuggestingState& state, char16_t letter) const
+char16_t CStateExpander::GetTripledLetter(const CSuggestingState& state) const
 {
     const int last = state.position - 1;
-    return last >= 0 && letter == word.Lower(last) && RepeatsLetter(state.GetLastLetter(), last);
+    return last >= 0 && RepeatsLetter(state.GetLastLetter(), last) ? word.Lower(last) : 0;
 }
 
 // Several letters

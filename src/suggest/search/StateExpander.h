@@ -42,7 +42,9 @@ private:
     {
         return doubledLetters[position] != 0 && lastLetter == doubledLetters[position];
     }
-    bool WouldTripleLetter(const CSuggestingState& state, char16_t letter) const;
+    /// The letter of which an insertion would make a third in a row, as the suggestion has just spelled the
+    /// word's doubled letter; else 0, which no letter of a dictionary is.
+    char16_t GetTripledLetter(const CSuggestingState& state) const;
 
     void ReplaceBuiltIn(const CSuggestingState& state);
     void StartProfileReplacements(const CSuggestingState& state);
