@@ -22,8 +22,10 @@ public:
     {}
 
     /// Calls `visit(inflexion, value, position)` for the stem's inflexions with a wanted ending and value.
-    template<class TIsWanted, class TVisit>
-    void ForEachInflexion(TAnalysisFlags flags, TIsWanted isWantedEnding, TVisit visit)
+    /// `findWanted(inflexions, start)` gives the first position from `start` on with a wanted ending, or the
+    /// size of the set.
+    template<class TFindWanted, class TVisit>
+    void ForEachInflexion(TAnalysisFlags flags, TFindWanted findWanted, TVisit visit)
     {
         const CMorphologicalLanguageModel* const model = data.GetLanguageModel();
         if (model == nullptr) {
@@ -38,10 +40,8 @@ public:
         lemmaEndingId = inflexions.GetLemmaEndingId();
         refersToLemma = lemmaEndingId == NoEndingId && !inflexions.HasLemma() &&
                         stem.GetDictionaryKind() != TDictionaryKind::None;
-        for (int position = 0; position < inflexions.Size(); position++) {
-            if (!isWantedEnding(inflexions.GetEndingId(position))) {
-                continue;
-            }
+        for (int position = findWanted(inflexions, 0); position < inflexions.Size();
+             position = findWanted(inflexions, position + 1)) {
             const CInflexion inflexion = inflexions[position];
             CGrammarValue value = stemValue;
             value.Merge(inflexion.grammarValue);
@@ -138,7 +138,10 @@ bool CDictionaryFormCreator::CreateForms(const CStem& stem, int endingId, int te
     CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
     const bool sharesForm = flags.Has(TAnalysisFlag::OneFormPerStem);
     builder.ForEachInflexion(
-        flags, [endingId](int id) { return id == endingId; },
+        flags,
+        [endingId](const CStemInflexions& inflexions, int start) {
+            return inflexions.FindEnding(endingId, start);
+        },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
             CDictionaryForm& form =
                 sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
@@ -152,7 +155,14 @@ void CDictionaryFormCreator::CreateAllForms(const CStem& stem, int textLength, T
 {
     CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
     builder.ForEachInflexion(
-        flags, [](int id) { return id < FirstSpecialEndingId; },
+        flags,
+        [](const CStemInflexions& inflexions, int start) {
+            int position = start;
+            while (position < inflexions.Size() && inflexions.GetEndingId(position) >= FirstSpecialEndingId) {
+                position++;
+            }
+            return position;
+        },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
             builder.AddVariant(builder.FindOrAddForm(inflexion), inflexion, value, position);
         });
