@@ -2,6 +2,7 @@
 
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
+#include "model/paradigms/Paradigm.h"
 
 #include <optional>
 
@@ -33,7 +34,9 @@ public:
             return;
         }
         const CGParadigmModel& paradigms = model->GetParadigmModel();
-        CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes);
+        // Read once for the value of the stem and for its rule.
+        paradigm = paradigms.GetParadigm(stem.attributes);
+        CGrammarValue stemValue = paradigm->GetGrammarValue();
         stemValue.Merge(stem.attributes.grammarValue);
         const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
         // Read here once, so that no form has to read the set again for its lemma.
@@ -83,7 +86,7 @@ public:
     {
         // Read with the first reading, so that a stem whose rule is missing fails only if it has a form.
         if (!ruleFlags) {
-            ruleFlags = form.GetRuleFlags();
+            ruleFlags = GetRuleFlags();
         }
         // Only the inflexions of a damaged model give one ending of a stem two parts of speech.
         if (!form.AddDictionaryVariant(value, variantFlags, *ruleFlags, inflexion, position)) {
@@ -107,6 +110,15 @@ public:
 private:
     static constexpr int TypicalFormCount = 16;
 
+    /// What `CDictionaryForm::GetRuleFlags` gives, from the paradigm that is already read.
+    TVariantFlags GetRuleFlags() const
+    {
+        if (paradigm && paradigm->IsRuleRare(stem.attributes.ruleIndex)) {
+            return TVariantFlag::Rare;
+        }
+        return {};
+    }
+
     /// Each of several forms of a stem without a lemma of its own would otherwise search for the same one.
     /// Out of line, since it seldom runs and every stem's forms pass by it.
     [[gnu::noinline]] void ShareReferredLemma()
@@ -122,6 +134,8 @@ private:
     const int textLength;
     const TVariantFlags variantFlags;
     const TAnalysisFlags lexemeFlags;
+    /// The stem's paradigm, empty without a model.
+    std::optional<CGParadigm> paradigm;
     int lemmaEndingId = CDictionaryFormInfo::UnreadLemmaEnding;
     /// The stem's set makes no lemma, so its forms find the lemma of another stem.
     bool refersToLemma = false;
