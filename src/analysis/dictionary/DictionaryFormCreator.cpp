@@ -18,6 +18,7 @@ public:
         : data(data),
           stem(stem),
           textLength(textLength),
+          dictionaryKind(stem.GetDictionaryKind()),
           variantFlags(variantFlags | GetAlphabetFlags(stem.text, data)),
           lexemeFlags(lexemeFlags)
     {}
@@ -41,8 +42,8 @@ public:
         const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
         // Read here once, so that no form has to read the set again for its lemma.
         lemmaEndingId = inflexions.GetLemmaEndingId();
-        refersToLemma = lemmaEndingId == NoEndingId && !inflexions.HasLemma() &&
-                        stem.GetDictionaryKind() != TDictionaryKind::None;
+        refersToLemma =
+            lemmaEndingId == NoEndingId && !inflexions.HasLemma() && dictionaryKind != TDictionaryKind::None;
         for (int position = findWanted(inflexions, 0); position < inflexions.Size();
              position = findWanted(inflexions, position + 1)) {
             const CInflexion inflexion = inflexions[position];
@@ -60,7 +61,7 @@ public:
         const CDictionaryFormInfo info{.endingId = inflexion.endingId,
                                        .textLength = textLength,
                                        .isPrimary = inflexion.IsPrimary(),
-                                       .dictionaryKind = stem.GetDictionaryKind(),
+                                       .dictionaryKind = dictionaryKind,
                                        .analysisFlags = lexemeFlags,
                                        .lemmaEndingId = lemmaEndingId};
         CDictionaryForm& form = *forms.Add(Vexo::MakePtr<CDictionaryForm>(data, stem, info));
@@ -132,6 +133,7 @@ private:
     const CLanguageData& data;
     const CStem& stem;
     const int textLength;
+    const TDictionaryKind dictionaryKind;
     const TVariantFlags variantFlags;
     const TAnalysisFlags lexemeFlags;
     /// The stem's paradigm, empty without a model.
