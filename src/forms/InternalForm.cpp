@@ -52,11 +52,8 @@ void FailForMissingModel(const CLanguageData& data)
     Vexo::GenerateInternalError(u"the language has no model");
 }
 
-void CheckStem(const CLanguageData& data, const CStem& stem, bool condition)
+void FailForStem(const CLanguageData& data, const CStem& stem)
 {
-    if (condition) [[likely]] {
-        return;
-    }
     if (stem.dictionary != nullptr) {
         stem.dictionary->GetTree().Check(false);
     }

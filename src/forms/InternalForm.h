@@ -55,9 +55,17 @@ inline const CMorphologicalLanguageModel& GetRequiredModel(const CLanguageData& 
     return *data.GetLanguageModel();
 }
 
-/// Unless the condition holds, raises the error of the dictionary that a stem is from, or of the model for a
-/// stem of no dictionary: a stem that its paradigm cannot inflect comes from a damaged file.
-void CheckStem(const CLanguageData& data, const CStem& stem, bool condition);
+/// Raises the error of the dictionary that a stem is from, or of the model for a stem of no dictionary: a
+/// stem that its paradigm cannot inflect comes from a damaged file.
+[[gnu::cold]] void FailForStem(const CLanguageData& data, const CStem& stem);
+
+/// Unless the condition holds, raises the stem's error. Inline, since every form that is spelled asks.
+inline void CheckStem(const CLanguageData& data, const CStem& stem, bool condition)
+{
+    if (!condition) [[unlikely]] {
+        FailForStem(data, stem);
+    }
+}
 
 /// The base of all word forms: the text, its letter-case pattern and the variants.
 ///

@@ -6,11 +6,8 @@
 
 namespace Morphology {
 
-std::u16string_view GetEndingText(const CLanguageData& data, int endingId)
+std::u16string_view ReadEndingText(const CLanguageData& data, int endingId)
 {
-    if (endingId == EmptyEndingId || endingId >= FirstSpecialEndingId) {
-        return {};
-    }
     return GetRequiredModel(data).GetParadigmModel().GetEnding(endingId);
 }
 

@@ -3,12 +3,23 @@
 
 #include "dictionary/Stem.h"
 #include "language/LanguageData.h"
+#include "model/paradigms/ParadigmRecords.h"
 #include "text/FormCase.h"
 
 namespace Morphology {
 
-/// Empty for the empty ending and for the ids of forms that don't exist; only other ids need a model.
-std::u16string_view GetEndingText(const CLanguageData& data, int endingId);
+/// The letters of an ending that has them, read from the model.
+std::u16string_view ReadEndingText(const CLanguageData& data, int endingId);
+
+/// Empty for the empty ending and for the ids of forms that don't exist; only other ids need a model. Inline,
+/// since every form that is spelled asks, and the empty ending is the commonest.
+inline std::u16string_view GetEndingText(const CLanguageData& data, int endingId)
+{
+    if (endingId == EmptyEndingId || endingId >= FirstSpecialEndingId) {
+        return {};
+    }
+    return ReadEndingText(data, endingId);
+}
 
 /// The stem followed by the ending, in lower case.
 inline Vexo::CTextBuffer BuildLemmaText(const CStem& stem, const CLanguageData& data, int endingId)

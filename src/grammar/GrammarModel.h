@@ -110,7 +110,10 @@ public:
         if (!rowStarts.IsValidIndex(type)) {
             return {};
         }
-        const int64_t offset = rowStarts[type] * SizeOf<CGrammarCategoryField>;
+        // Nearly every grammar question asks for a row, and the index is checked above.
+        const int32_t start =
+            *CTableView<int32_t>::CIterator(rowStarts.View().Bytes().data() + type * sizeof(int32_t));
+        const int64_t offset = start * SizeOf<CGrammarCategoryField>;
         return CLayoutRow(fields.Table<CGrammarCategoryField>(offset, categoryCount));
     }
     CLayoutRow GetRow(CPackedGrammarValue value) const { return GetRow(value.GetType()); }

@@ -62,9 +62,16 @@ public:
     /// Adds what `other` says. It is an internal error when the joint type is laid out like neither value.
     void Merge(CPackedGrammarValue other)
     {
-        if (!other.IsEmpty() && other != value) {
-            MergeDifferent(other);
+        if (other.IsEmpty() || other == value) {
+            return;
         }
+        // Values of one type share its row, so the fields of each lie where the other's do. The values that
+        // make a form are nearly always of one type.
+        if (model != nullptr && other.GetType() == value.GetType()) {
+            value = {value.word0 | other.word0, value.word1 | other.word1};
+            return;
+        }
+        MergeDifferent(other);
     }
     /// Keeps only the categories that `other` has a value for, and takes its value where this has none.
     void CompleteFrom(CPackedGrammarValue other);

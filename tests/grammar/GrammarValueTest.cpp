@@ -168,6 +168,12 @@ TEST(GrammarAlgebra, MergeAgreesWithUnpackedValues)
     }
 }
 
+TEST(GrammarValue, TheValueOfNoLanguageCannotBeCombinedEvenWithItsOwnType)
+{
+    CGrammarValue value;
+    EXPECT_INTERNAL_ERROR(value.Merge(CPackedGrammarValue{.word0 = 0, .word1 = 1}));
+}
+
 TEST(GrammarAlgebra, ProjectionsAgreeWithUnpackedValues)
 {
     COracle oracle;

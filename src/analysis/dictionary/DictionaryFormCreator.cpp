@@ -2,6 +2,7 @@
 
 #include "forms/DictionaryForm.h"
 #include "model/LanguageModel.h"
+#include "model/paradigms/Paradigm.h"
 
 #include <optional>
 
@@ -17,13 +18,16 @@ public:
         : data(data),
           stem(stem),
           textLength(textLength),
+          dictionaryKind(stem.GetDictionaryKind()),
           variantFlags(variantFlags | GetAlphabetFlags(stem.text, data)),
           lexemeFlags(lexemeFlags)
     {}
 
     /// Calls `visit(inflexion, value, position)` for the stem's inflexions with a wanted ending and value.
-    template<class TIsWanted, class TVisit>
-    void ForEachInflexion(TAnalysisFlags flags, TIsWanted isWantedEnding, TVisit visit)
+    /// `findWanted(inflexions, start)` gives the first position from `start` on with a wanted ending, or the
+    /// size of the set.
+    template<class TFindWanted, class TVisit>
+    void ForEachInflexion(TAnalysisFlags flags, TFindWanted findWanted, TVisit visit)
     {
         const CMorphologicalLanguageModel* const model = data.GetLanguageModel();
         if (model == nullptr) {
@@ -31,17 +35,17 @@ public:
             return;
         }
         const CGParadigmModel& paradigms = model->GetParadigmModel();
-        CGrammarValue stemValue = paradigms.GetParadigmGrammarValue(stem.attributes);
+        // Read once for the value of the stem and for its rule.
+        paradigm = paradigms.GetParadigm(stem.attributes);
+        CGrammarValue stemValue = paradigm->GetGrammarValue();
         stemValue.Merge(stem.attributes.grammarValue);
         const CStemInflexions inflexions = paradigms.GetStemInflexions(stem.attributes.inflexionSetId);
         // Read here once, so that no form has to read the set again for its lemma.
         lemmaEndingId = inflexions.GetLemmaEndingId();
-        refersToLemma = lemmaEndingId == NoEndingId && !inflexions.HasLemma() &&
-                        stem.GetDictionaryKind() != TDictionaryKind::None;
-        for (int position = 0; position < inflexions.Size(); position++) {
-            if (!isWantedEnding(inflexions.GetEndingId(position))) {
-                continue;
-            }
+        refersToLemma =
+            lemmaEndingId == NoEndingId && !inflexions.HasLemma() && dictionaryKind != TDictionaryKind::None;
+        for (int position = findWanted(inflexions, 0); position < inflexions.Size();
+             position = findWanted(inflexions, position + 1)) {
             const CInflexion inflexion = inflexions[position];
             CGrammarValue value = stemValue;
             value.Merge(inflexion.grammarValue);
@@ -57,7 +61,7 @@ public:
         const CDictionaryFormInfo info{.endingId = inflexion.endingId,
                                        .textLength = textLength,
                                        .isPrimary = inflexion.IsPrimary(),
-                                       .dictionaryKind = stem.GetDictionaryKind(),
+                                       .dictionaryKind = dictionaryKind,
                                        .analysisFlags = lexemeFlags,
                                        .lemmaEndingId = lemmaEndingId};
         CDictionaryForm& form = *forms.Add(Vexo::MakePtr<CDictionaryForm>(data, stem, info));
@@ -83,7 +87,7 @@ public:
     {
         // Read with the first reading, so that a stem whose rule is missing fails only if it has a form.
         if (!ruleFlags) {
-            ruleFlags = form.GetRuleFlags();
+            ruleFlags = GetRuleFlags();
         }
         // Only the inflexions of a damaged model give one ending of a stem two parts of speech.
         if (!form.AddDictionaryVariant(value, variantFlags, *ruleFlags, inflexion, position)) {
@@ -107,6 +111,15 @@ public:
 private:
     static constexpr int TypicalFormCount = 16;
 
+    /// What `CDictionaryForm::GetRuleFlags` gives, from the paradigm that is already read.
+    TVariantFlags GetRuleFlags() const
+    {
+        if (paradigm && paradigm->IsRuleRare(stem.attributes.ruleIndex)) {
+            return TVariantFlag::Rare;
+        }
+        return {};
+    }
+
     /// Each of several forms of a stem without a lemma of its own would otherwise search for the same one.
     /// Out of line, since it seldom runs and every stem's forms pass by it.
     [[gnu::noinline]] void ShareReferredLemma()
@@ -120,8 +133,11 @@ private:
     const CLanguageData& data;
     const CStem& stem;
     const int textLength;
+    const TDictionaryKind dictionaryKind;
     const TVariantFlags variantFlags;
     const TAnalysisFlags lexemeFlags;
+    /// The stem's paradigm, empty without a model.
+    std::optional<CGParadigm> paradigm;
     int lemmaEndingId = CDictionaryFormInfo::UnreadLemmaEnding;
     /// The stem's set makes no lemma, so its forms find the lemma of another stem.
     bool refersToLemma = false;
@@ -138,7 +154,10 @@ bool CDictionaryFormCreator::CreateForms(const CStem& stem, int endingId, int te
     CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
     const bool sharesForm = flags.Has(TAnalysisFlag::OneFormPerStem);
     builder.ForEachInflexion(
-        flags, [endingId](int id) { return id == endingId; },
+        flags,
+        [endingId](const CStemInflexions& inflexions, int start) {
+            return inflexions.FindEnding(endingId, start);
+        },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
             CDictionaryForm& form =
                 sharesForm ? builder.FindOrAddForm(inflexion) : builder.AddForm(inflexion);
@@ -152,7 +171,14 @@ void CDictionaryFormCreator::CreateAllForms(const CStem& stem, int textLength, T
 {
     CStemFormsBuilder builder(data, stem, textLength, variantFlags, lexemeFlags);
     builder.ForEachInflexion(
-        flags, [](int id) { return id < FirstSpecialEndingId; },
+        flags,
+        [](const CStemInflexions& inflexions, int start) {
+            int position = start;
+            while (position < inflexions.Size() && inflexions.GetEndingId(position) >= FirstSpecialEndingId) {
+                position++;
+            }
+            return position;
+        },
         [&](const CInflexion& inflexion, const CGrammarValue& value, int position) {
             builder.AddVariant(builder.FindOrAddForm(inflexion), inflexion, value, position);
         });

@@ -13,13 +13,20 @@ namespace Morphology {
 
 namespace {
 
-/// How many letters a stem and its ending take of the caller's text, given those of the prepared word.
+/// The syllables that a Korean stem and its ending make.
+[[gnu::noinline]] int CountSyllables(const CLanguageData& data, const CStem& stem, int endingId)
+{
+    return Ulmar::Unicode::ComposeHangul(BuildLemmaText(stem, data, endingId)).Length();
+}
+
+/// How many letters a stem and its ending take of the caller's text, given those of the prepared word. Asked
+/// for every stem that is found, so the common case is kept small enough to inline.
 int GetTextLength(const CLanguageData& data, const CStem& stem, int endingId, int preparedLength)
 {
-    if (data.GetLanguage() != Ulmar::Languages::Korean) {
+    if (data.GetLanguage() != Ulmar::Languages::Korean) [[likely]] {
         return preparedLength;
     }
-    return Ulmar::Unicode::ComposeHangul(BuildLemmaText(stem, data, endingId)).Length();
+    return CountSyllables(data, stem, endingId);
 }
 
 /// Tells whether a stem in lower case gave a form.
