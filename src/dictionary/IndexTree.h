@@ -198,12 +198,53 @@ public:
         }
         bool operator==(std::default_sentinel_t) const { return index == list->count; }
 
+        /// Moves on, from this string, to the first that turns off from the one before it after `depth`
+        /// shared letters with `letter` or a later one, or after fewer shared letters; the empty first string
+        /// counts as turning off with the highest letter. Returns false at the end of the list.
+        bool SkipToTurn(int depth, char16_t letter)
+        {
+            if (index == list->count) {
+                return false;
+            }
+            const int wantedRank = GetTurnRank(depth, letter);
+            if (GetTurnRank(sharedLength, newLetters.empty() ? UINT16_MAX : newLetters.front()) >=
+                wantedRank) {
+                return true;
+            }
+            // A scan that looks for one place passes most strings by, so they are read here in a loop of
+            // their own, with the checks of `Read`. Only the first string may be empty, as the strings
+            // ascend, so an empty one is damage.
+            const char16_t* next = rest.data();
+            const char16_t* const end = next + rest.size();
+            size_t previousLength = sharedLength + newLetters.size();
+            while (++index != list->count) {
+                list->bytes.Check(next != end);
+                const uint32_t unit = *next;
+                const size_t newLength = unit & IndexTreeFormat::NewLengthMask;
+                const size_t shared = unit >> IndexTreeFormat::SharedLengthShift;
+                list->bytes.Check(shared <= previousLength && newLength != 0 && next + newLength < end);
+                if (GetTurnRank(static_cast<int>(shared), next[1]) >= wantedRank) {
+                    sharedLength = static_cast<int>(shared);
+                    newLetters = {next + 1, newLength};
+                    rest = {next + 1 + newLength, end};
+                    return true;
+                }
+                previousLength = shared + newLength;
+                next += 1 + newLength;
+            }
+            return false;
+        }
+
     private:
         const CIndexTreeSuffixList* list;
         std::u16string_view rest;
         int index = 0;
         int sharedLength = 0;
         std::u16string_view newLetters;
+
+        /// Orders turns: a later place first, then a later letter. One comparison of ranks stands for two
+        /// that would each be a coin toss.
+        static int GetTurnRank(int depth, char16_t letter) { return letter - depth * (UINT16_MAX + 1); }
 
         [[gnu::always_inline]] void Read()
         {

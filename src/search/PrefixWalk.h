@@ -132,38 +132,41 @@ private:
         place.isOnlyWay = isOnlyWay;
     }
 
-    /// Orders the strings that follow the last one tried by where they turn off from it: after `depth`
-    /// letters, with `letter`. One comparison of ranks stands for two that would each be a coin toss.
-    static int GetRank(int depth, char16_t letter) { return letter - depth * (UINT16_MAX + 1); }
+    /// Where the strings that follow the last one tried begin to be worth reading: from the first that turns
+    /// off from it at a place that was reached, with a letter that the place may take.
+    struct CWantedTurn {
+        int depth;
+        char16_t letter;
+    };
 
     /// Where the word ends every string is of interest, matching or not.
-    int GetFirstWantedRank(const TSuffixPlaces& places) const
+    CWantedTurn GetFirstWantedTurn(const TSuffixPlaces& places) const
     {
-        return GetRank(places.Size() - 1, IsAtEnd(places.Last().state) ? 0 : places.Last().range.Lowest());
+        const CSuffixPlace& last = places.Last();
+        return {places.Size() - 1, IsAtEnd(last.state) ? char16_t{0} : last.range.Lowest()};
     }
 
     void VisitSuffixList(TIndexTreeLink link, int start, CMatchState listState)
     {
         TSuffixPlaces places;
         AddPlace(places, listState, true);
-        int wantedRank = GetFirstWantedRank(places);
-        for (const auto [sharedLength, newLetters, leaf] : tree.GetSuffixList(link)) {
-            const char16_t letter = newLetters.empty() ? UINT16_MAX : newLetters.front();
-            if (GetRank(sharedLength, letter) < wantedRank) [[likely]] {
-                continue;
-            }
+        CWantedTurn wanted = GetFirstWantedTurn(places);
+        const CIndexTreeSuffixList list = tree.GetSuffixList(link);
+        for (auto string = list.begin(); string.SkipToTurn(wanted.depth, wanted.letter); ++string) {
+            const auto [sharedLength, newLetters, leaf] = *string;
             places.SetSize(sharedLength + 1);
             const CSuffixPlace& place = places.Last();
+            const char16_t letter = newLetters.empty() ? UINT16_MAX : newLetters.front();
             if (newLetters.empty() || place.range.Has(letter)) {
                 VisitSuffix(newLetters, leaf, start, places);
-                wantedRank = GetFirstWantedRank(places);
+                wanted = GetFirstWantedTurn(places);
                 continue;
             }
             continues |= IsAtEnd(place.state);
             if (place.isOnlyWay && letter > place.range.Highest()) {
                 return;
             }
-            wantedRank = GetRank(sharedLength, place.range.GetNextAfter(letter));
+            wanted = {sharedLength, place.range.GetNextAfter(letter)};
         }
     }
 

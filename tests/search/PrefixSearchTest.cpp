@@ -341,6 +341,29 @@ TEST(PrefixSearch, ACycleOfSkippedVowelsIsDamage)
     EXPECT_CHECK_ERROR(Search(tree.view, CTestWord(Arabic, u"\u0643", {})), ERR_LC_INVALID_DICTIONARY_FILE);
 }
 
+// The strings of a suffix list ascend, so only the first may be empty, and none shares more letters than the
+// one before it has. Below the root letter "a", a list holds "b", a second string and "c", whose four units
+// each case gives. The search for "ac" passes the second string by on its way to "c".
+TEST(PrefixSearch, AStringThatCannotFollowTheOneBeforeInASuffixListIsDamage)
+{
+    using TLastUnits = std::array<uint16_t, 4>;
+    const auto treeEndingWith = [](const TLastUnits& last) {
+        return CCompiled<CIndexTree>(
+            Units({16,     0, 44,     0, 1,      u'a',   0,    0x8000,  3,       0,       1,
+                   0x4000, 2, 0x4000, 3, 0x4000, 0x0001, u'b', last[0], last[1], last[2], last[3]}));
+    };
+    const CTestWord word(English, u"ac", ExactVowels);
+    const TLastUnits bb = {0x0101, u'b', 0x0001, u'c'};
+    EXPECT_THAT(Search(treeEndingWith(bb).view, word).matches, ElementsAre(TFound{u"ac", 2, 0, 3}));
+
+    const TLastUnits empty = {0x0100, 0x0001, u'c', 0xFFFF};
+    const TLastUnits sharesTwoOfOne = {0x0201, u'x', 0x0001, u'c'};
+    for (const TLastUnits& damaged : {empty, sharesTwoOfOne}) {
+        EXPECT_CHECK_ERROR(Search(treeEndingWith(damaged).view, word), ERR_LC_INVALID_DICTIONARY_FILE)
+            << damaged[0];
+    }
+}
+
 TEST(MisprintSearch, ReportsEachCorrectionOfEachMatchingKey)
 {
     struct CRecorder final : IMisprintLeafCallback {
