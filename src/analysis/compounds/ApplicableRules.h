@@ -36,6 +36,11 @@ private:
     TIndexes indexes;
 };
 
+/// Whether some rule of the model may join parts of the word in lower case: one that needs no linking letter,
+/// or one whose letter stands inside the word. When none may, `CApplicableRules::CollectForWord` finds none,
+/// and the word is no compound, however its parts would be matched.
+bool MayApplyAnyRule(const CMorphologicalLanguageModel& model, std::u16string_view word);
+
 /// The positions before the linking letters of a word in lower case. Its first and last letters link nothing.
 TPositionSet FindLinkingLetterPositions(const CMorphologicalLanguageModel& model, std::u16string_view word);
 
