@@ -18,18 +18,6 @@ void CApplicableRules::CollectForWord(std::u16string_view word, const TPositionS
     indexes.AddAll(wholeWordRules);
 }
 
-bool MayApplyAnyRule(const CMorphologicalLanguageModel& model, std::u16string_view word)
-{
-    if (model.HasRuleWithoutLinkingLetter()) {
-        return true;
-    }
-    if (word.size() < 3) {
-        return false;
-    }
-    const std::u16string_view inner = word.substr(1, word.size() - 2);
-    return inner.find_first_of(model.GetRuleLinkingLetters()) != inner.npos;
-}
-
 TPositionSet FindLinkingLetterPositions(const CMorphologicalLanguageModel& model, std::u16string_view word)
 {
     TPositionSet positions;
