@@ -2,6 +2,7 @@
 
 #include "analysis/CaseFilter.h"
 #include "analysis/TemplateFormMorphoAnalyser.h"
+#include "analysis/compounds/ApplicableRules.h"
 #include "analysis/compounds/CompositeAnalyser.h"
 #include "analysis/dictionary/DictionaryFormMorphoAnalyser.h"
 #include "forms/DictionaryForm.h"
@@ -159,7 +160,8 @@ bool CLanguageMorphoAnalyser::MayBeCompound() const
 {
     const CMorphologicalLanguageModel* const model = word.GetLanguageData().GetLanguageModel();
     const std::u16string_view letters = word.GetLowerCase();
-    return model != nullptr && model->GetCompositeRuleCount() > 0 && word.Length() >= MinCompoundLength &&
+    // Most words have no letter that a rule joins through, and that is the first and cheapest to tell.
+    return model != nullptr && MayApplyAnyRule(*model, letters) && word.Length() >= MinCompoundLength &&
            word.Length() <= MaxCompoundLength &&
            std::count_if(letters.begin(), letters.end(), IsCompoundSeparator) <= MaxCompoundSeparators;
 }

@@ -49,6 +49,7 @@ CMorphologicalLanguageModel::CMorphologicalLanguageModel(std::span<const std::by
     ruleTables = CGRuleTables(header);
     BindTables(header);
     CollectFunctionWords();
+    CollectRuleLinkingLetters();
 }
 
 void CMorphologicalLanguageModel::BindTables(const CModelHeader& header)
@@ -131,6 +132,19 @@ std::string_view CMorphologicalLanguageModel::GetStringText(int id) const
 {
     Vexo::Assert(id != InvalidStringId);
     return ReadCountedBytes(questionStrings[id]);
+}
+
+void CMorphologicalLanguageModel::CollectRuleLinkingLetters()
+{
+    for (int index = 0; index < GetCompositeRuleCount(); index++) {
+        const char16_t letter = GetCompositeRule(index).GetLinkingLetter();
+        if (letter == 0) {
+            hasRuleWithoutLinkingLetter = true;
+        } else if (linkingLetters.find(letter) != linkingLetters.npos &&
+                   ruleLinkingLetters.find(letter) == ruleLinkingLetters.npos) {
+            ruleLinkingLetters += letter;
+        }
+    }
 }
 
 } // namespace Morphology

@@ -82,6 +82,11 @@ public:
     CCompositeRule GetCompositeRule(int index) const { return {*this, compositeRules[index]}; }
     std::u16string_view GetCompositeRuleName(int index) const { return compositeRuleNames.GetStored(index); }
     std::u16string_view GetLinkingLetters() const { return linkingLetters; }
+    /// Whether some rule joins its parts with nothing between them.
+    bool HasRuleWithoutLinkingLetter() const { return hasRuleWithoutLinkingLetter; }
+    /// The linking letters that rules join through, each once; a rule's letter that is no linking letter of
+    /// the model joins nothing, and is left out.
+    std::u16string_view GetRuleLinkingLetters() const { return ruleLinkingLetters; }
     /// Stands for no change list, where a list must be named.
     static constexpr uint16_t InvalidChangeListId = 0xFFFF;
     /// The change list at a byte offset; `InvalidChangeListId` is an internal error.
@@ -129,6 +134,8 @@ private:
     CTableView<CCompositeRuleRecord> compositeRules;
     CMappedStringArray compositeRuleNames;
     std::u16string_view linkingLetters;
+    bool hasRuleWithoutLinkingLetter = false;
+    std::u16string ruleLinkingLetters;
     CByteView changeLists;
     CByteView modifierPrograms;
     CRecordTable16 vParadigms;
@@ -138,6 +145,7 @@ private:
 
     void BindTables(const CModelHeader& header);
     void CollectFunctionWords();
+    void CollectRuleLinkingLetters();
 };
 
 } // namespace Morphology

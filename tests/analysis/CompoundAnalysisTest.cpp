@@ -59,6 +59,23 @@ TEST(CompoundAnalysis, EachBracketingIsAResultAndALinkingLetterBindsLast)
                                {u"dog--cat", {}}});
 }
 
+TEST(CompoundAnalysis, AWordIsNoCompoundWithoutAnInnerLetterOfARuleUnlessARuleNeedsNone)
+{
+    CCompositeRuleSpec linked = NounPair;
+    linked.linkingLetter = u's';
+    const TLexemeList words = {{u"cat", Cat}, {u"dog", Cat}, {u"o", Cat}};
+    // Any letter of a rule counts, in lower case, next to the first or the last letter too.
+    ExpectCompounds(CCompoundLanguage(MakeFile(MakeModel({Hyphenated, linked}), words)),
+                    {{u"dogscat", {"dog+s+cat"}},
+                     {u"dog-cat", {"dog-cat"}},
+                     {u"DOGSCAT", {"dog+s+cat"}},
+                     {u"osdog", {"o+s+dog"}},
+                     {u"dogso", {"dog+s+o"}},
+                     {u"dogcat", {}}});
+    ExpectCompounds(CCompoundLanguage(MakeFile(MakeModel({linked, NounPair}), words)),
+                    {{u"dogcat", {"dog+cat"}}, {u"ocat", {"o+cat"}}});
+}
+
 TEST(CompoundAnalysis, ALongAmbiguousWordEndsWithBoundedResultsOrBeyondThePartLimitWithNone)
 {
     const CCompoundLanguage simple(MakeFile(MakeModel({NounPair}), {{u"x", Cat}}));

@@ -5,6 +5,8 @@
 #include "model/LanguageModel.h"
 #include "vexo/containers/BitSet.h"
 
+#include <algorithm>
+
 namespace Morphology {
 
 /// Places in a word: position i lies before letter i, and the last one after the last letter.
@@ -35,6 +37,23 @@ private:
     const CMorphologicalLanguageModel& model;
     TIndexes indexes;
 };
+
+/// Whether some rule of the model may join parts of the word in lower case: one that needs no linking letter,
+/// or one whose letter stands inside the word. When none may, `CApplicableRules::CollectForWord` finds none,
+/// and the word is no compound, however its parts would be matched. Nearly every word analysed asks.
+inline bool MayApplyAnyRule(const CMorphologicalLanguageModel& model, std::u16string_view word)
+{
+    if (model.HasRuleWithoutLinkingLetter()) {
+        return true;
+    }
+    if (word.size() < 3) {
+        return false;
+    }
+    const std::u16string_view inner = word.substr(1, word.size() - 2);
+    // Rules seldom join through more than one or two letters, so the word is looked through once for each.
+    return std::ranges::any_of(model.GetRuleLinkingLetters(),
+                               [&](char16_t letter) { return inner.find(letter) != inner.npos; });
+}
 
 /// The positions before the linking letters of a word in lower case. Its first and last letters link nothing.
 TPositionSet FindLinkingLetterPositions(const CMorphologicalLanguageModel& model, std::u16string_view word);
