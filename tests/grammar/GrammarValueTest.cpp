@@ -144,6 +144,33 @@ TEST(GrammarAlgebra, AListMatchesWhenOneOfItsFiltersDoes)
     }
 }
 
+TEST(GrammarAlgebra, AFilterOfATypeWithoutARowAsksForNothing)
+{
+    const CBuiltGrammar grammar(SampleGrammar());
+    // "Noun Participle" lies inside the model's table of rows but has no fields; the last type lies beyond
+    // it.
+    const CPackedGrammarValue nounParticiple = CPackedGrammarValue::OfType(1, 1);
+    const CPackedGrammarValue beyondTheRows = CPackedGrammarValue::OfType(31, 31);
+    const struct {
+        std::u16string_view value;
+        std::vector<CPackedGrammarValue> filters;
+        bool matches;
+    } cases[] = {
+        {u"Verb Past", {grammar.Packed(u"Noun Plural"), grammar.Packed(u"Verb Past")}, true},
+        {u"Verb Past", {grammar.Packed(u"Noun"), grammar.Packed(u"Verb Participle")}, false},
+        {u"Verb Past", {grammar.Packed(u"Noun Plural"), nounParticiple}, true},
+        {u"Verb Past", {beyondTheRows}, true},
+        {u"Noun Plural", {grammar.Packed(u"Verb Present"), beyondTheRows}, true},
+    };
+    for (const auto& [value, filters, matches] : cases) {
+        const TBytes bytes = EncodeArray(filters);
+        EXPECT_EQ(
+            grammar.Value(value).MatchesAnyExactly(ReadArray<CPackedGrammarValue>(MakeModelView(bytes))),
+            matches)
+            << Vexo::ToUtf8(value) << " with filter " << filters.back().word0;
+    }
+}
+
 TEST(GrammarAlgebra, MergeAgreesWithUnpackedValues)
 {
     COracle oracle;
