@@ -161,17 +161,27 @@ CInflexion CDictionaryLexeme::GetLemmaInflexion(const CStemInflexions& inflexion
     return inflexion;
 }
 
+CDictionaryLexeme::CLemma CDictionaryLexeme::GetLemma() const
+{
+    const CStemInflexions inflexions = GetInflexions(currentStem);
+    const CInflexion inflexion = GetLemmaInflexion(inflexions);
+    return {inflexions, inflexion, CompleteValue(GetStemGrammarValue(currentStem), inflexion)};
+}
+
+Vexo::CPtr<CInternalForm> CDictionaryLexeme::MakeLemmaForm(const CLemma& lemma) const
+{
+    return MakeForm(currentStem, GetStemFlags(currentStem), lemma.inflexion,
+                    lemma.inflexions.GetLemmaPosition(), lemma.value);
+}
+
 CGrammarValue CDictionaryLexeme::GetLexemeGrammarValue() const
 {
-    return CompleteValue(GetStemGrammarValue(currentStem), GetLemmaInflexion(GetInflexions(currentStem)));
+    return GetLemma().value;
 }
 
 Vexo::CPtr<CInternalForm> CDictionaryLexeme::CreateLemmaForm() const
 {
-    const CStemInflexions inflexions = GetInflexions(currentStem);
-    const CInflexion inflexion = GetLemmaInflexion(inflexions);
-    return MakeForm(currentStem, GetStemFlags(currentStem), inflexion, inflexions.GetLemmaPosition(),
-                    CompleteValue(GetStemGrammarValue(currentStem), inflexion));
+    return MakeLemmaForm(GetLemma());
 }
 
 // The paradigm
@@ -220,8 +230,9 @@ void CDictionaryLexeme::EnumerateForms(IInternalFormCollector& collector,
 
 Vexo::CPtr<CInternalForm> CDictionaryLexeme::BuildForm(const CGrammarValue& value) const
 {
-    if (value == GetLexemeGrammarValue()) {
-        return CreateLemmaForm();
+    // The lemma is asked for most often, and its value is worked out once for the test and the form.
+    if (const CLemma lemma = GetLemma(); value == lemma.value) {
+        return MakeLemmaForm(lemma);
     }
     const CExactGrammarValueFilter filter(GetLanguageModel().MakeGrammarValue(value.GetPacked()));
     Vexo::CPtr<CInternalForm> first;

@@ -66,6 +66,15 @@ private:
     /// `inflexions` are those of the current stem.
     CInflexion GetLemmaInflexion(const CStemInflexions& inflexions) const;
     CGrammarValue GetStemGrammarValue(const CStem& stem) const;
+
+    /// The lemma of the current stem: where its form lies and the value of that form.
+    struct CLemma {
+        CStemInflexions inflexions;
+        CInflexion inflexion;
+        CGrammarValue value;
+    };
+    CLemma GetLemma() const;
+    Vexo::CPtr<CInternalForm> MakeLemmaForm(const CLemma& lemma) const;
     TVariantFlags GetStemFlags(const CStem& stem) const;
     template<class TVisitor>
     void VisitForms(const IGrammarValueFilter* filter, TVisitor visit) const;

@@ -43,6 +43,24 @@ void CGrammarModel::Attach(CByteView bytes)
     names = CMappedStringArray(records.GetRest());
     ReadCategories(records);
     BuildNameMaps();
+    FindTypesWithPartOfSpeechInTypeBits();
+}
+
+void CGrammarModel::FindTypesWithPartOfSpeechInTypeBits()
+{
+    // A row that does not fit in the table is left out rather than reported here: it is damage only for the
+    // values that use it, when they are read.
+    const int64_t rowSize = int64_t{categoryCount} * SizeOf<CGrammarCategoryField>;
+    const int typeCount = std::min(rowStarts.Size(), CPackedGrammarValue::TypeCount);
+    for (int type = 0; type < typeCount; type++) {
+        const int64_t offset = int64_t{rowStarts[type]} * SizeOf<CGrammarCategoryField>;
+        if (!fields.Contains(offset, rowSize)) {
+            continue;
+        }
+        const CGrammarCategoryField field = GetRow(type)[PartOfSpeechCategory];
+        typesWithPartOfSpeechInTypeBits[type] =
+            field.mask == PartOfSpeechField.mask && field.position == PartOfSpeechField.position;
+    }
 }
 
 void CGrammarModel::ReadCategories(const CRecordTable16& records)

@@ -6,6 +6,7 @@
 #include "vexo/UnicodeString.h"
 #include "vexo/containers/Array.h"
 
+#include <bitset>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -117,6 +118,9 @@ public:
         return CLayoutRow(fields.Table<CGrammarCategoryField>(offset, categoryCount));
     }
     CLayoutRow GetRow(CPackedGrammarValue value) const { return GetRow(value.GetType()); }
+    /// Whether the row of the type can be read and keeps the part of speech where the type bits hold it, as
+    /// nearly every row does. A value of such a type shows its part of speech without its row being read.
+    bool HasPartOfSpeechInTypeBits(int type) const { return typesWithPartOfSpeechInTypeBits.test(type); }
     bool IsTypeDefined(int partOfSpeech, int grammaticalType) const;
     /// Only for the language's own categories.
     bool IsCategoryApplicable(int category, int partOfSpeech, int grammaticalType) const;
@@ -147,6 +151,8 @@ private:
     CByteView fields;
     CTableView<CMarkedValuesRecord> markedValues;
     CTableView<int32_t> defaultValues;
+    /// One bit per type; see `HasPartOfSpeechInTypeBits`.
+    std::bitset<CPackedGrammarValue::TypeCount> typesWithPartOfSpeechInTypeBits;
     /// Most categories have no default, and every form that is made asks for the defaults.
     std::vector<int> categoriesWithDefault;
     CMappedStringArray names;
@@ -159,6 +165,7 @@ private:
 
     void ReadCategories(const CRecordTable16& records);
     void BuildNameMaps();
+    void FindTypesWithPartOfSpeechInTypeBits();
     const CCategory& GetCategory(int category) const;
     CGrammemeRecord GetGrammemeRecord(int category, int value) const;
     CLayoutRow GetRow(int partOfSpeech, int grammaticalType) const;

@@ -77,9 +77,18 @@ bool CGrammarValue::MatchesAnyExactly(CGrammarValueList filters) const
     }
     std::array<uint8_t, MaxHeldCategories> own;
     bool isOwnRead = false;
+    // Most filters of a long list name another part of speech. Where both types keep it in the type bits,
+    // such a filter is passed by without its row being read.
+    const bool isOwnPartOfSpeechInTypeBits = model->HasPartOfSpeechInTypeBits(value.GetType());
     for (const CPackedGrammarValue filter : filters) {
         if (filter.IsEmpty()) {
             return true;
+        }
+        if (isOwnPartOfSpeechInTypeBits && model->HasPartOfSpeechInTypeBits(filter.GetType())) {
+            const int required = filter.GetPartOfSpeech();
+            if (required != 0 && required != value.GetPartOfSpeech()) {
+                continue;
+            }
         }
         if (!isOwnRead) {
             const CLayoutRow row = GetRow();

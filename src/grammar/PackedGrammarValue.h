@@ -20,6 +20,8 @@ struct CPackedGrammarValue {
     static constexpr int GrammaticalTypeBits = PartOfSpeechShift - TypeShift;
     /// Both halves of the type have this mask, and so at most 32 values.
     static constexpr int TypeFieldMask = 0x1F;
+    /// Types are numbered from 0 to this, exclusive.
+    static constexpr int TypeCount = 1 << (32 - TypeShift);
 
     uint32_t word0 = 0;
     uint32_t word1 = 0;

@@ -144,6 +144,76 @@ TEST(GrammarAlgebra, AListMatchesWhenOneOfItsFiltersDoes)
     }
 }
 
+TEST(GrammarAlgebra, AFilterOfATypeWithoutARowAsksForNothing)
+{
+    const CBuiltGrammar grammar(SampleGrammar());
+    // "Noun Participle" lies inside the model's table of rows but has no fields; the last type lies beyond
+    // it.
+    const CPackedGrammarValue nounParticiple = CPackedGrammarValue::OfType(1, 1);
+    const CPackedGrammarValue beyondTheRows = CPackedGrammarValue::OfType(31, 31);
+    const struct {
+        std::u16string_view value;
+        std::vector<CPackedGrammarValue> filters;
+        bool matches;
+    } cases[] = {
+        {u"Verb Past", {grammar.Packed(u"Noun Plural"), grammar.Packed(u"Verb Past")}, true},
+        {u"Verb Past", {grammar.Packed(u"Noun"), grammar.Packed(u"Verb Participle")}, false},
+        {u"Verb Past", {grammar.Packed(u"Noun Plural"), nounParticiple}, true},
+        {u"Verb Past", {beyondTheRows}, true},
+        {u"Noun Plural", {grammar.Packed(u"Verb Present"), beyondTheRows}, true},
+    };
+    for (const auto& [value, filters, matches] : cases) {
+        const TBytes bytes = EncodeArray(filters);
+        EXPECT_EQ(
+            grammar.Value(value).MatchesAnyExactly(ReadArray<CPackedGrammarValue>(MakeModelView(bytes))),
+            matches)
+            << Vexo::ToUtf8(value) << " with filter " << filters.back().word0;
+    }
+}
+
+TEST(GrammarAlgebra, AFilterReadsThePartOfSpeechWhereTheRowPutsIt)
+{
+    // The rows of the sample keep the part of speech in the type bits; here the row of "Verb" reads it from
+    // the top of the second word instead.
+    const CGrammarWriter writer = SampleGrammar();
+    TBytes bytes = writer.Build();
+    const auto readInt = [&](size_t offset) {
+        int32_t number;
+        std::memcpy(&number, bytes.data() + offset, sizeof(number));
+        return number;
+    };
+    const size_t rowStartCount = readInt(0);
+    const size_t verbRowStart = readInt(sizeof(int32_t) * (1 + CPackedGrammarValue::MakeType(2, 0)));
+    const size_t fieldsStart = sizeof(int32_t) * (1 + rowStartCount) + sizeof(uint32_t);
+    const auto moved = CGrammarCategoryField::Make(CPackedGrammarValue::TypeFieldMask, 1, 27);
+    std::memcpy(bytes.data() + fieldsStart + sizeof(CGrammarCategoryField) * verbRowStart, &moved,
+                sizeof(moved));
+    CGrammarModel model;
+    model.Attach(MakeModelView(bytes));
+
+    CPackedGrammarValue verbSayingNoun = writer.Value(u"Verb Plural");
+    verbSayingNoun.word1 |= uint32_t{1} << 27;
+    const struct {
+        CPackedGrammarValue value;
+        std::u16string_view filter;
+        bool matches;
+    } cases[] = {
+        // As a filter, the verb asks for no part of speech.
+        {writer.Value(u"Noun Plural"), u"Verb Plural", true},
+        {writer.Value(u"Noun Singular"), u"Verb Plural", false},
+        // As a value, it has the part of speech that its second word holds.
+        {verbSayingNoun, u"Noun", true},
+        {writer.Value(u"Verb Plural"), u"Noun", false},
+    };
+    for (const auto& [value, filter, matches] : cases) {
+        const TBytes filters = EncodeArray(std::vector{writer.Value(filter)});
+        EXPECT_EQ(CGrammarValue(model, value)
+                      .MatchesAnyExactly(ReadArray<CPackedGrammarValue>(MakeModelView(filters))),
+                  matches)
+            << Vexo::ToUtf8(filter) << " for " << value.word0 << " " << value.word1;
+    }
+}
+
 TEST(GrammarAlgebra, MergeAgreesWithUnpackedValues)
 {
     COracle oracle;
