@@ -113,6 +113,12 @@ CEndingTrie::CEndingTrie(const CIndexTree& tree)
         rootLetters.push_back(nodes[index].letter);
         rootChildren.push_back(index);
     }
+    // Of two letters with one hint the earlier keeps it: accented letters, which are rare, come late.
+    for (size_t index = 0; index < rootLetters.size(); index++) {
+        if (uint16_t& hint = rootHints[rootLetters[index] % RootHintCount]; hint == 0) {
+            hint = rootChildren[index];
+        }
+    }
 }
 
 /// False when the key does not follow the one before in ascending order, or the trie would grow too large.
@@ -190,6 +196,10 @@ void CEndingTrie::FollowLetters(std::u16string_view letters, CEndingSet& endings
 
 const CEndingTrie::CNode* CEndingTrie::FindRootChild(char16_t letter) const
 {
+    // The root itself is never a hint, and its letter would pass for a zero in the word.
+    if (const uint16_t hint = rootHints[letter % RootHintCount]; hint != 0 && nodes[hint].letter == letter) {
+        return &nodes[hint];
+    }
     const auto found = std::ranges::lower_bound(rootLetters, letter);
     return found != rootLetters.end() && *found == letter ? &nodes[rootChildren[found - rootLetters.begin()]]
                                                           : nullptr;
