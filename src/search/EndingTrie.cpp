@@ -18,10 +18,18 @@ public:
 
     void Run()
     {
-        for (const char16_t letter : filter.GetLetterVariants()) {
-            if (const CNode* const node = trie.FindRootChild(letter); node != nullptr) {
-                Enter(*node, {});
+        // Mostly no other letter can stand for the word's first, and the list of variants is not worth
+        // making.
+        if (const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(0);
+            range.first > range.last) {
+            // A zero would lead to the empty key, which no word begins with.
+            if (range.letter != 0) {
+                EnterRoot(range.letter);
             }
+            return;
+        }
+        for (const char16_t letter : filter.GetLetterVariants()) {
+            EnterRoot(letter);
         }
     }
 
@@ -30,6 +38,13 @@ private:
     const std::vector<CNode>& nodes;
     const CDictionaryFilter filter;
     CEndingSet& endings;
+
+    void EnterRoot(char16_t letter)
+    {
+        if (const CNode* const node = trie.FindRootChild(letter); node != nullptr) {
+            Enter(*node, {});
+        }
+    }
 
     /// Goes down without a call of its own for as long as one letter alone can match, which is most of the
     /// way in most words; only where several letters can does it try each child in turn.
