@@ -36,10 +36,10 @@ std::optional<CPrefixMatch> CDictionaryPrefixesFinder::FindLongest(const CIndexT
 bool CDictionaryPrefixesFinder::FindAll(const CIndexTree& tree, const CWordView& word,
                                         TPrefixMatches& matches)
 {
-    return WalkPrefixes(tree, word,
-                        [&](std::u16string_view key, TIndexTreeLink leaf, const CMatchState& state) {
-                            matches.Append(key, tree.GetLeafList(leaf), state.flags, state.position);
-                        });
+    return WalkPrefixes<TWordEndInKey::Tell>(
+        tree, word, [&](std::u16string_view key, TIndexTreeLink leaf, const CMatchState& state) {
+            matches.Append(key, tree.GetLeafList(leaf), state.flags, state.position);
+        });
 }
 
 void CDictionaryPrefixesFinder::FindForMisprints(const CMisprintModel& model, const CWordView& word,

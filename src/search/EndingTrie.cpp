@@ -18,10 +18,18 @@ public:
 
     void Run()
     {
-        for (const char16_t letter : filter.GetLetterVariants()) {
-            if (const CNode* const node = trie.FindRootChild(letter); node != nullptr) {
-                Enter(*node, {});
+        // Mostly no other letter can stand for the word's first, and the list of variants is not worth
+        // making.
+        if (const CDictionaryFilter::CLetterRange range = filter.GetMatchingRange(0);
+            range.first > range.last) {
+            // A zero would lead to the empty key, which no word begins with.
+            if (range.letter != 0) {
+                EnterRoot(range.letter);
             }
+            return;
+        }
+        for (const char16_t letter : filter.GetLetterVariants()) {
+            EnterRoot(letter);
         }
     }
 
@@ -30,6 +38,13 @@ private:
     const std::vector<CNode>& nodes;
     const CDictionaryFilter filter;
     CEndingSet& endings;
+
+    void EnterRoot(char16_t letter)
+    {
+        if (const CNode* const node = trie.FindRootChild(letter); node != nullptr) {
+            Enter(*node, {});
+        }
+    }
 
     /// Goes down without a call of its own for as long as one letter alone can match, which is most of the
     /// way in most words; only where several letters can does it try each child in turn.
@@ -113,6 +128,12 @@ CEndingTrie::CEndingTrie(const CIndexTree& tree)
         rootLetters.push_back(nodes[index].letter);
         rootChildren.push_back(index);
     }
+    // Of two letters with one hint the earlier keeps it: accented letters, which are rare, come late.
+    for (size_t index = 0; index < rootLetters.size(); index++) {
+        if (uint16_t& hint = rootHints[rootLetters[index] % RootHintCount]; hint == 0) {
+            hint = rootChildren[index];
+        }
+    }
 }
 
 /// False when the key does not follow the one before in ascending order, or the trie would grow too large.
@@ -190,6 +211,10 @@ void CEndingTrie::FollowLetters(std::u16string_view letters, CEndingSet& endings
 
 const CEndingTrie::CNode* CEndingTrie::FindRootChild(char16_t letter) const
 {
+    // The root itself is never a hint, and its letter would pass for a zero in the word.
+    if (const uint16_t hint = rootHints[letter % RootHintCount]; hint != 0 && nodes[hint].letter == letter) {
+        return &nodes[hint];
+    }
     const auto found = std::ranges::lower_bound(rootLetters, letter);
     return found != rootLetters.end() && *found == letter ? &nodes[rootChildren[found - rootLetters.begin()]]
                                                           : nullptr;

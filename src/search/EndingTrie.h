@@ -61,9 +61,13 @@ private:
 
     std::vector<CNode> nodes;
     /// The letters that keys begin with, in order, and the node of each: every word looks its first letter
-    /// up here, which a search is quicker at than a walk of the chain of the root's children.
+    /// up in the hints, and here when they miss, which a search is quicker at than a walk of the chain of
+    /// the root's children.
     std::vector<char16_t> rootLetters;
     std::vector<uint16_t> rootChildren;
+    static constexpr int RootHintCount = 128;
+    /// The likely node of a root letter, by its low bits, which differ within most alphabets; 0 for none.
+    std::array<uint16_t, RootHintCount> rootHints{};
 
     bool Add(std::u16string_view key, uint32_t entry, CPath& path);
 

@@ -6,23 +6,27 @@
 
 namespace Morphology {
 
+/// Whether a walk tells if the word ends before some key that matches it does. Keeping track of it costs a
+/// test at most letters, and few callers ask.
+enum class TWordEndInKey { Ignore, Tell };
+
 /// Walks a tree along a word and calls `action(key, leaf link, state)` for each key that matches a beginning
 /// of the word, depth first. The empty key is never found. An object serves one search on one thread. It
 /// enters a node at most once in a sound tree, so entering more nodes than the tree can hold raises the error
 /// of its file.
-template<class TAction>
+template<class TAction, TWordEndInKey WordEndInKey>
 class CPrefixWalk {
 public:
     CPrefixWalk(const CIndexTree& tree, const CWordView& word, const TAction& action, TCutKeys cutKeys)
         : tree(tree), filter(word), action(action), cutKeys(cutKeys), nodesLeft(tree.GetNodeLimit())
     {}
 
-    /// Returns whether the word ends before some key that matches it does.
+    /// Returns whether the word ends before some key that matches it does, if asked to tell; else false.
     bool Run()
     {
         const std::u16string_view rootLetters = tree.GetRootLetters();
         if (filter.GetWordLength() == 0) {
-            continues = !rootLetters.empty() && rootLetters.back() != IndexTreeFormat::EndOfKey;
+            NoteContinues(!rootLetters.empty() && rootLetters.back() != IndexTreeFormat::EndOfKey);
         }
         const TRange range = filter.GetMatchingRange(0);
         if (!rootLetters.empty() && rootLetters.back() < range.first &&
@@ -62,11 +66,18 @@ private:
 
     bool IsAtEnd(const CMatchState& state) const { return state.position == filter.GetWordLength(); }
 
+    void NoteContinues(bool isAtEndInKey)
+    {
+        if constexpr (WordEndInKey == TWordEndInKey::Tell) {
+            continues |= isAtEndInKey;
+        }
+    }
+
     bool Step(char16_t letter, CMatchState& state)
     {
         const bool wasAtEnd = IsAtEnd(state);
         const bool matches = filter.MatchLetter(letter, state);
-        continues |= matches ? wasAtEnd : IsAtEnd(state);
+        NoteContinues(matches ? wasAtEnd : IsAtEnd(state));
         return matches;
     }
 
@@ -109,7 +120,7 @@ private:
         if (index == node.Size()) {
             return;
         }
-        continues |= IsAtEnd(state);
+        NoteContinues(IsAtEnd(state));
         const TRange range = filter.GetMatchingRange(state.position);
         for (index = std::max(index, node.LowerBound(range.Lowest())); index < node.Size(); index++) {
             const char16_t letter = node.GetFirstLetter(index);
@@ -162,7 +173,7 @@ private:
                 wanted = GetFirstWantedTurn(places);
                 continue;
             }
-            continues |= IsAtEnd(place.state);
+            NoteContinues(IsAtEnd(place.state));
             if (place.isOnlyWay && letter > place.range.Highest()) {
                 return;
             }
@@ -201,12 +212,12 @@ inline bool IsSearchable(const CWordView& word)
     return word.Length() > 0 || !word.flags.Has(TAnalysisFlag::ExactVowels);
 }
 
-/// Runs a `CPrefixWalk`, unless there is nothing to search for.
-template<class TAction>
+/// Runs a `CPrefixWalk`, unless there is nothing to search for, and returns what its `Run` does.
+template<TWordEndInKey WordEndInKey = TWordEndInKey::Ignore, class TAction>
 bool WalkPrefixes(const CIndexTree& tree, const CWordView& word, const TAction& action,
                   TCutKeys cutKeys = TCutKeys::Reject)
 {
-    return IsSearchable(word) && CPrefixWalk<TAction>(tree, word, action, cutKeys).Run();
+    return IsSearchable(word) && CPrefixWalk<TAction, WordEndInKey>(tree, word, action, cutKeys).Run();
 }
 
 } // namespace Morphology

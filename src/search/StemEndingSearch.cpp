@@ -20,8 +20,13 @@ public:
 
     void operator()(std::u16string_view text, TIndexTreeLink leaf, const CMatchState& state) const
     {
+        const int endingLength = word.Length() - state.position;
         for (const CPrefixEntry& ending : endings) {
-            if (state.position + ending.length != word.Length() || !AgreeOnKana(state, ending)) {
+            // The set holds the shorter endings first, so none after this one is short enough.
+            if (ending.length > endingLength) {
+                return;
+            }
+            if (ending.length != endingLength || !AgreeOnKana(state, ending)) {
                 continue;
             }
             for (const uint32_t entry : dictionary.GetTree().GetLeafList(leaf)) {

@@ -165,6 +165,9 @@ const std::tuple<TLanguageId, std::u16string_view, std::u16string_view, TAnalysi
     {Japanese, u"すスしシ寿", u"すしスシ寿", ExactVowels},
     {Japanese, u"すスしシ寿", u"すしスシ寿", {ExactVowels, ExactAccents}},
     {Russian, u"еёмиа", u"еёмиЕ", {ExactVowels, ExactAccents}},
+    // Letters that agree in their low seven bits: a and á, é and i.
+    {French, u"aáé", u"aáéi", {ExactVowels, ExactAccents}},
+    {French, u"aáé", u"aáéi", ExactVowels},
 };
 
 /// Few keys give suffix lists, few letters pairs, and many of both single letters.
