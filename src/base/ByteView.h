@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -169,6 +170,14 @@ public:
     bool IsEmpty() const { return bytes.IsEmpty(); }
     bool IsValidIndex(std::int64_t index) const { return index >= 0 && index < Size(); }
     const CByteView& View() const { return bytes; }
+    /// The value at `index`, or none where the index lies outside, with one check for both.
+    std::optional<T> Find(std::int64_t index) const
+    {
+        if (!IsValidIndex(index)) {
+            return std::nullopt;
+        }
+        return *CIterator(bytes.Bytes().data() + index * std::int64_t{sizeof(T)});
+    }
 
     T operator[](std::int64_t index) const { return bytes.Read<T>(index * std::int64_t{sizeof(T)}); }
     CIterator begin() const { return CIterator(bytes.Bytes().data()); }

@@ -108,13 +108,12 @@ public:
 
     CLayoutRow GetRow(int type) const
     {
-        if (!rowStarts.IsValidIndex(type)) {
+        // Nearly every grammar question asks for a row, so its start is read with a single check.
+        const std::optional<int32_t> start = rowStarts.Find(type);
+        if (!start) {
             return {};
         }
-        // Nearly every grammar question asks for a row, and the index is checked above.
-        const int32_t start =
-            *CTableView<int32_t>::CIterator(rowStarts.View().Bytes().data() + type * sizeof(int32_t));
-        const int64_t offset = start * SizeOf<CGrammarCategoryField>;
+        const int64_t offset = *start * SizeOf<CGrammarCategoryField>;
         return CLayoutRow(fields.Table<CGrammarCategoryField>(offset, categoryCount));
     }
     CLayoutRow GetRow(CPackedGrammarValue value) const { return GetRow(value.GetType()); }
