@@ -211,7 +211,7 @@ bool CSuggestionCollector::ComesBefore(const CSuggestionResult& first, const CSu
 {
     if (flags.Has(TSuggestFlag::OrderByPrice)) {
         return first.GetTotal() != second.GetTotal() ? first.GetTotal() < second.GetTotal()
-                                                     : first.weight > second.weight;
+                                                     : BreaksTie(first, second);
     }
     // German joins words so freely that one more part says nothing against a suggestion.
     const int toleratedParts = context.data.GetLanguage() == Ulmar::Languages::German ? 1 : 0;
@@ -227,7 +227,16 @@ bool CSuggestionCollector::ComesBefore(const CSuggestionResult& first, const CSu
     if (first.isSplit != second.isSplit) {
         return first.isSplit;
     }
-    // Of two words that cost the same, the one that people write more often.
+    return BreaksTie(first, second);
+}
+
+/// Of two results of one price, the one of fewer parts, and of two of as many parts the one that people write
+/// more often. A weight sums the parts', so only those of as many parts compare.
+bool CSuggestionCollector::BreaksTie(const CSuggestionResult& first, const CSuggestionResult& second)
+{
+    if (first.partCount != second.partCount) {
+        return first.partCount < second.partCount;
+    }
     return first.weight > second.weight;
 }
 

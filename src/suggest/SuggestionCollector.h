@@ -37,7 +37,8 @@ private:
         /// For a letter case that is not that of the input.
         int extra = 0;
         int partCount = 1;
-        /// The lowest weight of its forms, which decides between results of the same price.
+        /// The sum over its parts of the weight of each part's lightest form, which decides between results
+        /// of one price and as many parts.
         double weight = 0;
         bool isRare = false;
         bool isSplit = false;
@@ -75,6 +76,7 @@ private:
 
     bool ComesBefore(const CSuggestionResult& first, const CSuggestionResult& second) const;
     bool IsDoubtful(const CSuggestionResult& result) const;
+    static bool BreaksTie(const CSuggestionResult& first, const CSuggestionResult& second);
 };
 
 } // namespace Morphology

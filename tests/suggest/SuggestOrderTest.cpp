@@ -77,6 +77,15 @@ TEST(SuggestWords, OfWordsOfOnePriceTheMoreFrequentComesFirst)
         ElementsAre(Pair("bell", 60), Pair("bull", 60), Pair("bill", 60), Pair("ball", 60));
     EXPECT_THAT(Suggest(language, u"bxll"), byFrequency);
     EXPECT_THAT(Suggest(language, u"bxll", OrderByPrice), byFrequency);
+
+    // But a split still comes before a word of its price, however much more often the word is written.
+    TestKit::CCompilerOptions rareParts;
+    rareParts.adjustLexeme = [](std::u16string_view lemma, CStemAttributes& stem) {
+        stem.frequency = lemma == u"wortkime" ? 0 : -20'000;
+    };
+    const CTestLanguage split(English, MakeNouns({u"work", u"time", u"wortkime"}), rareParts);
+    EXPECT_THAT(Suggest(split, u"worktime", NoCompounds),
+                ElementsAre(Pair("work time", 20), Pair("wortkime", 20)));
 }
 
 TEST(SuggestWords, FewerPartsComeFirstExceptThatGermanAllowsOneMore)
@@ -87,8 +96,9 @@ TEST(SuggestWords, FewerPartsComeFirstExceptThatGermanAllowsOneMore)
     EXPECT_THAT(
         Suggest(english, u"worktime", NoWordSplits),
         ElementsAre(Pair("wortkime", 20), Pair("workdime", 40), Pair("worktime", 0), Pair("work-time", 20)));
+    // By price alone, of the two at 20 the one of fewer parts comes first.
     EXPECT_THAT(Texts(Suggest(english, u"worktime", {NoWordSplits, OrderByPrice})),
-                ElementsAre("worktime", _, _, "workdime"));
+                ElementsAre("worktime", "wortkime", "work-time", "workdime"));
 
     const CTestLanguage german(German, lexicon, JoiningNouns());
     EXPECT_THAT(Texts(Suggest(german, u"worktime", NoWordSplits)), ElementsAre("worktime", _, _, "workdime"));

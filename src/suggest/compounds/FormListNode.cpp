@@ -69,9 +69,11 @@ bool CFormListNode::IsChainTooFine() const
 /// Tells whether any of the forms may be suggested.
 bool CFormListNode::CollectForms(CPartContext& context)
 {
-    const auto [place, isNew] = context.readings.try_emplace({end, StartsWord()});
-    if (isNew) {
-        place->second = ReadForms(context);
+    const CPartContext::TReadingsKey key{end, StartsWord()};
+    auto place = context.readings.find(key);
+    if (place == context.readings.end()) {
+        // Kept only once read: forms that fail to be made leave nothing behind that would pass for none.
+        place = context.readings.emplace(key, ReadForms(context)).first;
     }
     const CPartReadings& readings = place->second;
     forms = readings.forms;
