@@ -213,7 +213,7 @@ public:
             }
             // A scan that looks for one place passes most strings by, so they are read here in a loop of
             // their own, with the checks of `Read`. Only the first string may be empty, as the strings
-            // ascend, so an empty one is damage.
+            // ascend, so an empty one is damage, which this loop reports and `Read` lets by.
             const char16_t* next = rest.data();
             const char16_t* const end = next + rest.size();
             size_t previousLength = sharedLength + newLetters.size();

@@ -5,6 +5,7 @@
 #include "forms/StemText.h"
 #include "model/LanguageModel.h"
 #include "model/paradigms/InflexionWeights.h"
+#include "model/paradigms/Paradigm.h"
 
 namespace Morphology {
 
@@ -35,8 +36,15 @@ CGRuleEntry CDictionaryForm::GetRule(const CMorphologicalLanguageModel& model) c
 TVariantFlags CDictionaryForm::GetRuleFlags() const
 {
     const CMorphologicalLanguageModel* const model = FindLanguageModel();
-    if (model != nullptr &&
-        model->GetParadigmModel().GetParadigm(stem.attributes).IsRuleRare(stem.attributes.ruleIndex)) {
+    if (model == nullptr) {
+        return {};
+    }
+    return GetRuleFlags(model->GetParadigmModel().GetParadigm(stem.attributes), stem.attributes.ruleIndex);
+}
+
+TVariantFlags CDictionaryForm::GetRuleFlags(const CGParadigm& paradigm, int ruleIndex)
+{
+    if (paradigm.IsRuleRare(ruleIndex)) {
         return TVariantFlag::Rare;
     }
     return {};

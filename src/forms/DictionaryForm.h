@@ -8,6 +8,8 @@
 
 namespace Morphology {
 
+class CGParadigm;
+
 /// What a dictionary form has besides its stem.
 struct CDictionaryFormInfo {
     int endingId = EmptyEndingId;
@@ -71,6 +73,8 @@ public:
                               const CInflexion& inflexion, int position);
     /// `Rare` when the stem's rule is rare. A stem whose rule its paradigm lacks fails here.
     TVariantFlags GetRuleFlags() const;
+    /// The flags that a stem's rule gives each of its readings: rare where the paradigm marks the rule so.
+    static TVariantFlags GetRuleFlags(const CGParadigm& paradigm, int ruleIndex);
 
     const CStem& GetStem() const { return stem; }
     int GetEndingId() const { return info.endingId; }

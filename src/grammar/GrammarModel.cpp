@@ -51,6 +51,7 @@ void CGrammarModel::FindTypesWithPartOfSpeechInTypeBits()
     // A row that does not fit in the table is left out rather than reported here: it is damage only for the
     // values that use it, when they are read.
     const int64_t rowSize = int64_t{categoryCount} * SizeOf<CGrammarCategoryField>;
+    typesWithPartOfSpeechInTypeBits.reset();
     const int typeCount = std::min(rowStarts.Size(), CPackedGrammarValue::TypeCount);
     for (int type = 0; type < typeCount; type++) {
         const int64_t offset = int64_t{rowStarts[type]} * SizeOf<CGrammarCategoryField>;

@@ -211,7 +211,7 @@ void CEndingTrie::FollowLetters(std::u16string_view letters, CEndingSet& endings
 
 const CEndingTrie::CNode* CEndingTrie::FindRootChild(char16_t letter) const
 {
-    // The root itself is never a hint, and its letter would pass for a zero in the word.
+    // 0 means no hint: node 0 is the root, whose letter 0 would otherwise match a zero in the word.
     if (const uint16_t hint = rootHints[letter % RootHintCount]; hint != 0 && nodes[hint].letter == letter) {
         return &nodes[hint];
     }

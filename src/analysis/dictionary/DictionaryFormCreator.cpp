@@ -114,10 +114,8 @@ private:
     /// What `CDictionaryForm::GetRuleFlags` gives, from the paradigm that is already read.
     TVariantFlags GetRuleFlags() const
     {
-        if (paradigm && paradigm->IsRuleRare(stem.attributes.ruleIndex)) {
-            return TVariantFlag::Rare;
-        }
-        return {};
+        return paradigm ? CDictionaryForm::GetRuleFlags(*paradigm, stem.attributes.ruleIndex)
+                        : TVariantFlags{};
     }
 
     /// Each of several forms of a stem without a lemma of its own would otherwise search for the same one.
